@@ -1,0 +1,61 @@
+#pragma once
+// The program's random source: MT19937 behind Random(n) and Randomize.
+//
+// Guarantees:
+// - The state starts lazily from RandSeed at the first draw, and again at the first draw
+//   after RandSeed is written (even with the same value): after starting, RandSeed holds
+//   its bitwise complement and so does the stored copy it is compared with.
+// - Every Random(n) takes exactly one 32-bit output u and returns floor(u * n / 2^32).
+// - The outputs are those of the standard MT19937 for the same seed.
+
+#include <array>
+#include <cstdint>
+
+namespace picture {
+
+class TRandom {
+public:
+    static constexpr int N = 624; // words of state
+
+    // The seed; write it to restart the sequence at the next draw. 0 at start.
+    std::int32_t RandSeed = 0;
+
+    // 0 .. n-1 for n > 0, and 0 for n <= 0; one output either way.
+    std::int32_t Random(std::int32_t n);
+    // RandSeed <- tick, the millisecond count as a signed 32-bit value.
+    void Randomize(std::uint32_t tick) noexcept { RandSeed = static_cast<std::int32_t>(tick); }
+    // RandSeed <- GetTickCount().
+    void Randomize() noexcept { Randomize(GetTickCount()); }
+
+    // The next raw 32-bit output (restarting first if RandSeed was written).
+    std::uint32_t Next();
+
+    // Starts the state from RandSeed if it was written since the last start (or never
+    // started); afterwards Mt/Index are exactly what the next output is computed from.
+    void Sync();
+
+    // Milliseconds since the system started, wrapping at 2^32 (a steady clock).
+    static std::uint32_t GetTickCount() noexcept;
+
+    // The generator's state, open so it can be jumped ahead: the next output is the tempered
+    // Mt[Index] after regenerating all words if Index == N.
+    std::array<std::uint32_t, N> Mt{};
+    int Index = N;
+    bool Started = false;
+    std::int32_t SeedCopy = 0;
+
+    // Regenerates all N words (the twist) and sets Index to 0.
+    void Twist() noexcept;
+    // The standard tempering of one state word.
+    static constexpr std::uint32_t Temper(std::uint32_t y) noexcept {
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9D2C5680u;
+        y ^= (y << 15) & 0xEFC60000u;
+        y ^= y >> 18;
+        return y;
+    }
+    // Fills Mt from seed with the standard initialisation and sets Index to N.
+    void Seed(std::uint32_t seed) noexcept;
+};
+
+} // namespace picture
