@@ -1,0 +1,17 @@
+#pragma once
+// The at-once command's drawing: n butterflies from the random source, as one batch.
+
+#include "picture/canvas.h"
+#include "picture/butterfly.h"
+#include "picture/random.h"
+
+#include <cstdint>
+
+namespace picture {
+
+// Draws n butterflies (none when n <= 0) exactly as n rounds of NextAnchor(rng, W, H, D)
+// followed by DrawButterfly would: same pixels, pen, brush, PenPos and random state after.
+void DrawAtOnce(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, std::int32_t H,
+                std::int32_t D = kOffsetAtOnce);
+
+} // namespace picture
