@@ -1,8 +1,8 @@
 #pragma once
 // The at-once command's drawing: n butterflies from the random source, as one batch.
 
-#include "picture/canvas.h"
 #include "picture/butterfly.h"
+#include "picture/canvas.h"
 #include "picture/random.h"
 
 #include <cstdint>

@@ -1,0 +1,89 @@
+#include "picture/stamp.h"
+
+#include <algorithm>
+
+namespace picture {
+
+void PaintButterflyShapes(TCanvas& c, std::int32_t X, std::int32_t Y,
+                          const ButterflyColours& colours) {
+    // Anchors may be anywhere; offsets wrap like 32-bit arithmetic rather than overflow.
+    const auto at = [](std::int32_t base, std::int32_t offset) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(base) +
+                                         static_cast<std::uint32_t>(offset));
+    };
+    c.Pen.Width = 2;
+    c.Pen.Color = colours.Outline;
+    c.Brush.Color = colours.UpperWing;
+    c.Ellipse(at(X, 77), at(Y, 185), at(X, 153), at(Y, 208));
+    c.Brush.Color = colours.LowerWing;
+    c.Ellipse(at(X, 68), at(Y, 205), at(X, 158), at(Y, 235));
+    c.Brush.Color = colours.Body;
+    c.Ellipse(at(X, 122), at(Y, 175), at(X, 108), at(Y, 250)); // right corner first
+    c.MoveTo(at(X, 110), at(Y, 160));                          // left antenna
+    c.LineTo(at(X, 115), at(Y, 175));
+    c.MoveTo(at(X, 115), at(Y, 175)); // right antenna
+    c.LineTo(at(X, 120), at(Y, 160));
+}
+
+const ButterflyStamp& ButterflyStamp::Get() {
+    static const ButterflyStamp stamp;
+    return stamp;
+}
+
+ButterflyStamp::ButterflyStamp() {
+    // 1. Paint the figure once on a white scratch canvas, each part in its own colour
+    //    (none of them white), with a margin so nothing is clipped.
+    constexpr std::int32_t kSize = 256, kAnchorX = -40, kAnchorY = -120;
+    TCanvas scratch(kSize, kSize);
+    PaintButterflyShapes(scratch, kAnchorX, kAnchorY, {0, 1, 2, 3});
+    const Pixel white = ToPixel(clWhite);
+
+    // 2. Read it back as runs of one colour per row, relative to the anchor; rows come in
+    //    increasing order, so the runs are already grouped by row.
+    std::vector<std::int32_t> runRow;
+    for (std::int32_t y = 0; y < kSize; ++y) {
+        for (std::int32_t x = 0; x < kSize;) {
+            const Pixel p = scratch.PixelAt(x, y);
+            std::int32_t end = x + 1;
+            while (end < kSize && scratch.PixelAt(end, y) == p)
+                ++end;
+            if (p != white) {
+                runs_.push_back({static_cast<std::int16_t>(x - kAnchorX),
+                                 static_cast<std::int16_t>(end - kAnchorX),
+                                 static_cast<FigurePart>(FromPixel(p))});
+                runRow.push_back(y - kAnchorY);
+            }
+            x = end;
+        }
+    }
+
+    // 3. Index the rows, empty ones included, and take the bounding box.
+    box_ = {INT32_MAX, runRow.front(), INT32_MIN, runRow.back() + 1};
+    rowStart_.assign(static_cast<std::size_t>(box_.Bottom - box_.Top) + 1, 0);
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        ++rowStart_[static_cast<std::size_t>(runRow[i] - box_.Top) + 1];
+        box_.Left = std::min<std::int32_t>(box_.Left, runs_[i].X0);
+        box_.Right = std::max<std::int32_t>(box_.Right, runs_[i].X1);
+    }
+    for (std::size_t i = 1; i < rowStart_.size(); ++i)
+        rowStart_[i] += rowStart_[i - 1];
+}
+
+void ButterflyStamp::Paint(TCanvas& canvas, std::int32_t X, std::int32_t Y,
+                           const ButterflyColours& colours) const noexcept {
+    const std::array<Pixel, 4> ink{ToPixel(colours.Outline), ToPixel(colours.UpperWing),
+                                   ToPixel(colours.LowerWing), ToPixel(colours.Body)};
+    const std::int32_t rows = box_.Bottom - box_.Top;
+    const std::int32_t firstRow = std::max(0, -(Y + box_.Top));
+    const std::int32_t lastRow = std::min(rows, canvas.Height() - (Y + box_.Top));
+    const std::int32_t width = canvas.Width();
+    for (std::int32_t i = firstRow; i < lastRow; ++i) {
+        const std::int32_t y = Y + box_.Top + i;
+        for (const Run* r = RowBegin(i); r != RowEnd(i); ++r) {
+            const std::int32_t x0 = std::max(0, X + r->X0), x1 = std::min(width, X + r->X1);
+            if (x0 < x1) canvas.FillSpan(y, x0, x1, ink[static_cast<std::size_t>(r->Part)]);
+        }
+    }
+}
+
+} // namespace picture
