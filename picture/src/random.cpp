@@ -35,12 +35,6 @@ std::uint32_t TRandom::Next() {
     return Temper(Mt[Index++]);
 }
 
-std::int32_t TRandom::Random(std::int32_t n) {
-    const std::uint64_t u = Next();
-    if (n <= 0) return 0;
-    return static_cast<std::int32_t>((u * static_cast<std::uint64_t>(n)) >> 32);
-}
-
 std::uint32_t TRandom::GetTickCount() noexcept {
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch());

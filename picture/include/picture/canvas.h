@@ -21,6 +21,7 @@ namespace picture {
 struct TPen {
     std::int32_t Width = 1;
     TColor Color = clBlack;
+    friend bool operator==(TPen, TPen) = default;
 };
 
 enum class TBrushStyle : std::uint8_t { bsSolid };
@@ -29,6 +30,7 @@ using enum TBrushStyle;
 struct TBrush {
     TColor Color = clWhite;
     TBrushStyle Style = bsSolid;
+    friend bool operator==(TBrush, TBrush) = default;
 };
 
 class TCanvas {

@@ -21,7 +21,13 @@ public:
     std::int32_t RandSeed = 0;
 
     // 0 .. n-1 for n > 0, and 0 for n <= 0; one output either way.
-    std::int32_t Random(std::int32_t n);
+    std::int32_t Random(std::int32_t n) { return Scale(Next(), n); }
+    // What Random(n) makes of the output u: floor(u * n / 2^32), or 0 for n <= 0.
+    static constexpr std::int32_t Scale(std::uint32_t u, std::int32_t n) noexcept {
+        return n <= 0 ? 0
+                      : static_cast<std::int32_t>(
+                            (std::uint64_t{u} * static_cast<std::uint32_t>(n)) >> 32);
+    }
     // RandSeed <- tick, the millisecond count as a signed 32-bit value.
     void Randomize(std::uint32_t tick) noexcept { RandSeed = static_cast<std::int32_t>(tick); }
     // RandSeed <- GetTickCount().
