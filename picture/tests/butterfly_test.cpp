@@ -1,1 +1,238 @@
+// The butterfly: where it paints, which random numbers it takes and in what order, the state
+// it leaves, and one whole figure kept as a golden picture.
+
+#include "picture/butterfly.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace picture {
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr Pixel kWhite = 0xFFFFFFFFu;
+
+std::int32_t Scaled(std::uint32_t u, std::int32_t n) {
+    return static_cast<std::int32_t>((std::uint64_t{u} * static_cast<std::uint32_t>(n)) >> 32);
+}
+
+// The four colours a butterfly takes, worked out from the reference generator.
+struct Colours {
+    TColor outline, upper, lower, body;
+};
+
+Colours ExpectedColours(std::mt19937& ref) {
+    Colours c{};
+    c.outline = static_cast<TColor>(Scaled(ref(), 0x1090000));
+    c.upper = static_cast<TColor>(Scaled(ref(), 0x1000000));
+    c.lower = static_cast<TColor>(Scaled(ref(), 0x1000000));
+    c.body = static_cast<TColor>(Scaled(ref(), 0x1000000));
+    return c;
+}
+
+struct Box {
+    std::int32_t left, top, right, bottom; // inclusive
+    friend bool operator==(Box, Box) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, Box b) {
+    return os << "x " << b.left << ".." << b.right << ", y " << b.top << ".." << b.bottom;
+}
+
+Box PaintedBox(const TCanvas& c) {
+    Box b{c.Width(), c.Height(), -1, -1};
+    for (std::int32_t y = 0; y < c.Height(); ++y)
+        for (std::int32_t x = 0; x < c.Width(); ++x)
+            if (c.PixelAt(x, y) != kWhite) {
+                b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+            }
+    return b;
+}
+
+// The figure's box is x 68..158, y 160..250 in corner coordinates; the 2-pixel pen
+// straddles every edge, adding one pixel all round.
+TEST(ButterflyTest, AtOriginPaintsItsBoxPlusOnePixelOfPen) {
+    TCanvas c(518, 407);
+    TRandom r;
+    DrawButterfly(c, r, 0, 0);
+    EXPECT_EQ(PaintedBox(c), (Box{67, 159, 158, 250}));
+}
+
+// What differs between two pictures, in words; empty when nothing does.
+std::string Differences(const TCanvas& a, const TCanvas& b) {
+    std::ostringstream d;
+    if (a.Pen != b.Pen) d << "pen; ";
+    if (a.Brush != b.Brush) d << "brush; ";
+    if (a.PenPos != b.PenPos) d << "position; ";
+    int pixels = 0;
+    for (std::int32_t y = 0; y < a.Height(); ++y)
+        for (std::int32_t x = 0; x < a.Width(); ++x)
+            if (a.PixelAt(x, y) != b.PixelAt(x, y) && pixels++ == 0)
+                d << "first pixel at " << x << ',' << y << "; ";
+    if (pixels) d << pixels << " pixels";
+    return d.str();
+}
+
+// The figure, step by step, with the picture's own operations.
+void DrawFigureByHand(TCanvas& c, const Colours& k, std::int32_t X, std::int32_t Y) {
+    c.Pen.Width = 2;
+    c.Pen.Color = k.outline;
+    c.Brush.Color = k.upper;
+    c.Ellipse(X + 77, Y + 185, X + 153, Y + 208);
+    c.Brush.Color = k.lower;
+    c.Ellipse(X + 68, Y + 205, X + 158, Y + 235);
+    c.Brush.Color = k.body;
+    c.Ellipse(X + 122, Y + 175, X + 108, Y + 250);
+    c.MoveTo(X + 110, Y + 160);
+    c.LineTo(X + 115, Y + 175);
+    c.MoveTo(X + 115, Y + 175);
+    c.LineTo(X + 120, Y + 160);
+}
+
+// However DrawButterfly gets its pixels onto the picture, they and the state it leaves must
+// be those of the figure's steps: inside, across every edge, outside, and far away.
+TEST(ButterflyTest, PaintsExactlyWhatItsStepsPaint) {
+    const TPoint anchors[] = {
+        {0, 0},       {-200, -200},      {317, 206},         {-100, 306},
+        {417, -100},  {-120, 50},        {450, 50},          {200, -240},
+        {200, 240},   {-160, -260},      {460, 260},         {5000, -5000},
+        {1 << 30, 0}, {0, -(1 << 30)},   {(1 << 30) - 1, 5}, {-(1 << 30) + 1, 5},
+        {kMin, kMin}, {kMax - 158, 100}, {100, kMax - 250},
+    };
+    TRandom r;
+    std::mt19937 ref(0);
+    for (const TPoint at : anchors) {
+        SCOPED_TRACE(::testing::Message() << at.X << ',' << at.Y);
+        TCanvas got(518, 407), want(518, 407);
+        // Start from something other than white so painting white would show too.
+        for (TCanvas* c : {&got, &want}) {
+            c->Brush.Color = 0x00FF00;
+            c->FillRect({0, 0, 518, 407});
+        }
+        DrawButterfly(got, r, at.X, at.Y);
+        DrawFigureByHand(want, ExpectedColours(ref), at.X, at.Y);
+        EXPECT_EQ(Differences(got, want), "");
+    }
+}
+
+TEST(ButterflyTest, TakesItsColoursInOrderAndLeavesPenBrushAndPosition) {
+    // Seed 4's first outline colour is above 0xFFFFFF: it must be kept in the pen as drawn
+    // but paint as its low 24 bits.
+    for (const std::int32_t seed : {0, 4}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 ref(static_cast<std::uint32_t>(seed));
+        const Colours want = ExpectedColours(ref);
+        if (seed == 4) {
+            ASSERT_GE(want.outline, 0x1000000u) << "pick another seed";
+        }
+
+        TCanvas c(200, 300);
+        c.Pen = {9, 0x123456};
+        c.Brush.Color = 0x654321;
+        c.MoveTo(-1, -1);
+        TRandom r;
+        r.RandSeed = seed;
+        DrawButterfly(c, r, 10, 20);
+
+        EXPECT_EQ(c.Pen.Width, 2);
+        EXPECT_EQ(c.Pen.Color, want.outline);
+        EXPECT_EQ(c.Brush.Color, want.body);
+        EXPECT_EQ(c.Brush.Style, bsSolid);
+        EXPECT_EQ(c.PenPos, (TPoint{130, 180}));
+        EXPECT_EQ(c.PixelAt(10 + 67, 20 + 220), ToPixel(want.outline & 0xFFFFFF)) << "outline";
+        EXPECT_EQ(c.PixelAt(10 + 90, 20 + 195), ToPixel(want.upper)) << "upper wing";
+        EXPECT_EQ(c.PixelAt(10 + 80, 20 + 222), ToPixel(want.lower)) << "lower wing";
+        EXPECT_EQ(c.PixelAt(10 + 115, 20 + 240), ToPixel(want.body)) << "body";
+        // The body's middle row, over the lower wing: its corners come right-first, yet it
+        // is 14 wide plus the pen and centred on x = 115.
+        for (std::int32_t x = 106; x <= 123; ++x) {
+            const TColor part = x == 106 || x == 123   ? want.lower
+                                : x <= 108 || x >= 121 ? want.outline & 0xFFFFFF
+                                                       : want.body;
+            EXPECT_EQ(c.PixelAt(10 + x, 20 + 212), ToPixel(part)) << "x = " << x;
+        }
+    }
+}
+
+TEST(ButterflyTest, AnchorIsXThenYEachOffsetByD) {
+    for (const std::int32_t d : {kOffsetOne, kOffsetAtOnce}) {
+        SCOPED_TRACE(d);
+        TRandom r;
+        std::mt19937 ref(0);
+        for (int i = 0; i < 2000; ++i) {
+            const TPoint a = NextAnchor(r, 518, 407, d);
+            const std::int32_t x = Scaled(ref(), 518) - d;
+            const std::int32_t y = Scaled(ref(), 407) - d;
+            ASSERT_EQ(a, (TPoint{x, y})) << "anchor " << i;
+        }
+    }
+}
+
+// A butterfly nobody can see still takes its six numbers, or every later one would change.
+TEST(ButterflyTest, WhollyOutsideChangesNoPixelButTakesSixNumbers) {
+    const TPoint anchors[] = {{-160, 100},  {451, 100},   {100, -251}, {100, 248},
+                              {kMin, kMin}, {kMax, kMax}, {kMin, kMax}};
+    for (const TPoint at : anchors) {
+        SCOPED_TRACE(::testing::Message() << at.X << ',' << at.Y);
+        TCanvas c(518, 407);
+        TRandom r;
+        NextAnchor(r, 518, 407, kOffsetOne);
+        DrawButterfly(c, r, at.X, at.Y);
+        EXPECT_EQ(PaintedBox(c), (Box{518, 407, -1, -1})) << "something was painted";
+
+        std::mt19937 ref(0);
+        ref.discard(6);
+        EXPECT_EQ(r.Next(), ref());
+    }
+}
+
+// One whole butterfly, one letter per colour: '.' white, '#' outline, 'u' upper wing,
+// 'l' lower wing, 'b' body. Set REGENERATE_FIXTURES=1 to rewrite it after a deliberate
+// change of the figure, and look at the result before keeping it.
+TEST(ButterflyTest, MatchesTheGoldenPicture) {
+    const std::string path = std::string(PICTURE_FIXTURES) + "/butterfly.txt";
+    TCanvas c(96, 96);
+    TRandom r;
+    DrawButterfly(c, r, -65, -157);
+
+    std::mt19937 ref(0);
+    const Colours k = ExpectedColours(ref);
+    std::ostringstream text;
+    for (std::int32_t y = 0; y < c.Height(); ++y) {
+        for (std::int32_t x = 0; x < c.Width(); ++x) {
+            const Pixel p = c.PixelAt(x, y);
+            text << (p == kWhite               ? '.'
+                     : p == ToPixel(k.outline) ? '#'
+                     : p == ToPixel(k.upper)   ? 'u'
+                     : p == ToPixel(k.lower)   ? 'l'
+                     : p == ToPixel(k.body)    ? 'b'
+                                               : '?');
+        }
+        text << '\n';
+    }
+
+    const char* regenerate = std::getenv("REGENERATE_FIXTURES");
+    if (regenerate && std::string(regenerate) == "1") {
+        std::ofstream(path) << text.str();
+        std::cout << "rewrote " << path << '\n';
+    }
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << "missing " << path << "; run once with REGENERATE_FIXTURES=1";
+    std::ostringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(text.str(), golden.str());
+}
+
+} // namespace
+} // namespace picture
