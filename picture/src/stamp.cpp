@@ -77,8 +77,16 @@ void ButterflyStamp::Paint(TCanvas& canvas, std::int32_t X, std::int32_t Y,
     const std::int32_t firstRow = std::max(0, -(Y + box_.Top));
     const std::int32_t lastRow = std::min(rows, canvas.Height() - (Y + box_.Top));
     const std::int32_t width = canvas.Width();
+    const bool wholeRows = X + box_.Left >= 0 && X + box_.Right <= width;
     for (std::int32_t i = firstRow; i < lastRow; ++i) {
         const std::int32_t y = Y + box_.Top + i;
+        if (wholeRows) {
+            // Most butterflies lie inside horizontally: no clipping per run.
+            Pixel* row = canvas.Pixels() + static_cast<std::ptrdiff_t>(y) * canvas.Stride() + X;
+            for (const Run* r = RowBegin(i); r != RowEnd(i); ++r)
+                std::fill(row + r->X0, row + r->X1, ink[static_cast<std::size_t>(r->Part)]);
+            continue;
+        }
         for (const Run* r = RowBegin(i); r != RowEnd(i); ++r) {
             const std::int32_t x0 = std::max(0, X + r->X0), x1 = std::min(width, X + r->X1);
             if (x0 < x1) canvas.FillSpan(y, x0, x1, ink[static_cast<std::size_t>(r->Part)]);

@@ -1,0 +1,123 @@
+// Benchmarks of the drawing core, with Qt's raster painter as the peer for one butterfly.
+
+#include "picture/at_once.h"
+#include "picture/butterfly.h"
+#include "picture/jump.h"
+
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using namespace picture;
+
+constexpr std::int32_t kW = 518, kH = 407;
+
+void BM_DrawButterfly(benchmark::State& state) {
+    TCanvas canvas(kW, kH);
+    TRandom rng;
+    for (auto _ : state) {
+        const TPoint a = NextAnchor(rng, kW, kH, kOffsetAtOnce);
+        DrawButterfly(canvas, rng, a.X, a.Y);
+        benchmark::DoNotOptimize(canvas.Pixels());
+    }
+}
+BENCHMARK(BM_DrawButterfly);
+
+QColor ToQColor(TColor c) {
+    return QColor::fromRgb(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF);
+}
+
+// The same figure, anchors and colours through QPainter (no antialiasing, round caps).
+void BM_QPainterButterfly(benchmark::State& state) {
+    QImage image(kW, kH, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    TRandom rng;
+    for (auto _ : state) {
+        const TPoint a = NextAnchor(rng, kW, kH, kOffsetAtOnce);
+        const std::int32_t X = a.X, Y = a.Y;
+        painter.setPen(QPen(ToQColor(static_cast<TColor>(rng.Random(0x1090000))), 2, Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(ToQColor(static_cast<TColor>(rng.Random(0x1000000))));
+        painter.drawEllipse(QRect(QPoint(X + 77, Y + 185), QPoint(X + 153, Y + 208)));
+        painter.setBrush(ToQColor(static_cast<TColor>(rng.Random(0x1000000))));
+        painter.drawEllipse(QRect(QPoint(X + 68, Y + 205), QPoint(X + 158, Y + 235)));
+        painter.setBrush(ToQColor(static_cast<TColor>(rng.Random(0x1000000))));
+        painter.drawEllipse(QRect(QPoint(X + 108, Y + 175), QPoint(X + 122, Y + 250)));
+        painter.drawLine(X + 110, Y + 160, X + 115, Y + 175);
+        painter.drawLine(X + 115, Y + 175, X + 120, Y + 160);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_QPainterButterfly);
+
+// Fixed seeds, so every run measures the same batches.
+constexpr std::array<std::int32_t, 8> kSeeds{1, 2, 3, 5489, 20261215, 123456789, -7, 0x7FFFFFFF};
+
+// One iteration per seed; the counters give the median and the worst seed.
+void BM_DrawAtOnce(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    TCanvas canvas(kW, kH);
+    std::vector<double> ms;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        TRandom rng;
+        rng.RandSeed = kSeeds[i++ % kSeeds.size()];
+        const auto t0 = std::chrono::steady_clock::now();
+        DrawAtOnce(canvas, rng, n, kW, kH);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+        benchmark::DoNotOptimize(canvas.Pixels());
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["max_ms"] = ms.back();
+}
+BENCHMARK(BM_DrawAtOnce)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Arg(1000000)
+    ->Arg(100000000)
+    ->Arg(2147483647)
+    ->Iterations(static_cast<benchmark::IterationCount>(kSeeds.size()))
+    ->Unit(benchmark::kMillisecond);
+
+void BM_PlainLoop(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    TCanvas canvas(kW, kH);
+    for (auto _ : state) {
+        TRandom rng;
+        for (std::int32_t k = 0; k < n; ++k) {
+            const TPoint a = NextAnchor(rng, kW, kH, kOffsetAtOnce);
+            DrawButterfly(canvas, rng, a.X, a.Y);
+        }
+        benchmark::DoNotOptimize(canvas.Pixels());
+    }
+}
+BENCHMARK(BM_PlainLoop)->Arg(1)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_Jump(benchmark::State& state) {
+    TRandom rng;
+    rng.Sync();
+    const TRandom start = rng;
+    for (auto _ : state) {
+        TRandom r = start;
+        JumpAhead(r, std::uint64_t{6} * 2147483647u);
+        benchmark::DoNotOptimize(r.Mt.data());
+    }
+}
+BENCHMARK(BM_Jump)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
