@@ -29,9 +29,10 @@ struct AnchorRange {
     std::int32_t Height() const { return Y1 - Y0 + 1; }
 };
 
-// Below this the plain loop wins: setting up the claim maps costs about as much as painting
-// this many butterflies outright.
-constexpr std::int32_t kPlainLoopBelow = 64;
+// Below this the plain loop wins: claiming pixel by pixel costs a few times more per
+// butterfly than filling runs, which only pays once most butterflies end up hidden
+// (measured crossover: about 1500 to 2000 butterflies).
+constexpr std::int32_t kPlainLoopBelow = 2048;
 
 // Anchors are kept small so the stamp applies and every offset stays far from overflow.
 constexpr std::int32_t kMaxRange = 1 << 16;

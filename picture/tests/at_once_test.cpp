@@ -76,8 +76,8 @@ TEST_P(DrawAtOnceMatchesOneByOne, OnWhiteAndOnPaintedPictures) {
 // thousand from the end is typical) and, for 200000, all the way to the first butterfly.
 INSTANTIATE_TEST_SUITE_P(Counts, DrawAtOnceMatchesOneByOne,
                          ::testing::Values(Batch{0, 1}, Batch{1, 1}, Batch{2, 5}, Batch{7, 0},
-                                           Batch{63, 11}, Batch{64, 11}, Batch{1000, 3},
-                                           Batch{1000, -1}, Batch{200000, 42}, Batch{1500000, 7}),
+                                           Batch{1000, 3}, Batch{2047, 11}, Batch{2048, 11},
+                                           Batch{5000, -1}, Batch{200000, 42}, Batch{1500000, 7}),
                          [](const auto& info) {
                              std::string name = "n";
                              name += std::to_string(info.param.n);
