@@ -1,0 +1,17 @@
+#pragma once
+// A one-line text field that can be limited to digits.
+
+#include <QLineEdit>
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(bool numbersOnly READ numbersOnly WRITE setNumbersOnly)
+
+public:
+    using QLineEdit::QLineEdit;
+
+    // While on, typing, pasting or dropping text that would leave anything but the digits
+    // 0-9 in the field is refused. Text set by the program is taken as it is.
+    bool numbersOnly() const { return validator() != nullptr; }
+    void setNumbersOnly(bool on);
+};

@@ -1,0 +1,502 @@
+// The commands on the real window: what each does to the picture, the counter P, the timer
+// and the random source, and how a failed count is reported.
+
+#include "error_report.h"
+#include "unit1.h"
+
+#include "picture/at_once.h"
+#include "picture/butterfly.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using picture::TCanvas;
+using picture::TRandom;
+
+namespace {
+
+constexpr int kHour = 3600 * 1000;
+int kills = 0;
+
+void RecordKill() {
+    ++kills;
+}
+
+bool AllWhite(const TCanvas& c) {
+    const auto* end = c.Pixels() + c.Stride() * c.Height();
+    return std::all_of(c.Pixels(), end,
+                       [](picture::Pixel p) { return p == picture::ToPixel(picture::clWhite); });
+}
+
+// Same pixels and the same lasting pen, brush and position.
+bool SamePicture(const TCanvas& a, const TCanvas& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::equal(a.Pixels(), a.Pixels() + a.Stride() * a.Height(), b.Pixels()) &&
+           a.Pen.Width == b.Pen.Width && a.Pen.Color == b.Pen.Color &&
+           a.Brush.Color == b.Brush.Color && a.Brush.Style == b.Brush.Style && a.PenPos == b.PenPos;
+}
+
+bool SameSource(const TRandom& a, const TRandom& b) {
+    return a.RandSeed == b.RandSeed && a.SeedCopy == b.SeedCopy && a.Started == b.Started &&
+           a.Index == b.Index && a.Mt == b.Mt;
+}
+
+// The seed the source last started from (it keeps that seed's complement).
+std::int32_t LastSeed(const TRandom& r) {
+    return ~r.SeedCopy;
+}
+
+// Whether `seed` is the millisecond clock of the last few seconds.
+bool IsRecentTick(std::int32_t seed) {
+    return TRandom::GetTickCount() - static_cast<std::uint32_t>(seed) < 5000u;
+}
+
+// A source about to restart from `seed`, as the program's is after a reseed.
+TRandom SourceFrom(std::int32_t seed) {
+    TRandom r;
+    r.RandSeed = seed;
+    return r;
+}
+
+// `before` with the butterfly of one tick added, the tick having reseeded from the clock to
+// the seed `source` last started from.
+TCanvas AfterTick(TCanvas before, const TRandom& source) {
+    TRandom rng = SourceFrom(LastSeed(source));
+    const picture::TPoint a = picture::NextAnchor(rng, 518, 407, picture::kOffsetOne);
+    picture::DrawButterfly(before, rng, a.X, a.Y);
+    return before;
+}
+
+// What an error report showed.
+struct Report {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    bool okIsDefault;
+    bool modal;
+};
+
+// While it lives, records every error report that opens and answers it with `answer`, from
+// inside the box's own modal loop as a user would.
+class ReportAnswerer : public QObject {
+public:
+    explicit ReportAnswerer(std::function<void(QMessageBox&)> answer) : answer_(std::move(answer)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~ReportAnswerer() override { QApplication::instance()->removeEventFilter(this); }
+
+    QList<Report> reports;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show && !event->spontaneous())
+            QTimer::singleShot(0, box, [this, box] { Answer(*box); });
+        return false;
+    }
+
+private:
+    void Answer(QMessageBox& box) {
+        reports.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+                        box.defaultButton() == box.button(QMessageBox::Ok),
+                        box.isModal() && QApplication::activeModalWidget() == &box});
+        // A report opened while answering another is a fault: record it and let it go.
+        if (answering_) {
+            box.button(QMessageBox::Ok)->click();
+            return;
+        }
+        answering_ = true;
+        answer_(box);
+        answering_ = false;
+    }
+
+    std::function<void(QMessageBox&)> answer_;
+    bool answering_ = false;
+};
+
+void PressOk(QMessageBox& box) {
+    box.button(QMessageBox::Ok)->click();
+}
+
+const QString kTail = QStringLiteral(
+    "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.");
+
+} // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void firstButterflyIsSeedZeroInEveryFreshWindow();
+    void oneButterflyDrawsOnWithoutReseeding();
+    void eraseWhitensWholePictureWhateverTheWindowSize();
+    void atOnceReseedsThenDrawsTheCount_data();
+    void atOnceReseedsThenDrawsTheCount();
+    void gradualDrawsUntilCountReachesTarget();
+    void timerTicksDriveGradualDrawing();
+    void secondClickResetsCountWithoutRestartingTimer();
+    void targetIsReadAtEveryTick();
+    void targetNotAheadOfCountNeverStops_data();
+    void targetNotAheadOfCountNeverStops();
+    void badTargetStillDrawsAndKeepsTicking();
+    void reportShowsFailureInModalBox();
+    void reportTextEndsInOneFullStop_data();
+    void reportTextEndsInOneFullStop();
+    void answersOtherThanOkEndTheProgram_data();
+    void answersOtherThanOkEndTheProgram();
+    void tickFailingWhileReportOpenShowsNoSecondReport();
+
+private:
+    TCanvas& Picture() { return form_->Image1->Canvas(); }
+    void FreshProgram();
+
+    std::unique_ptr<TForm1> form_;
+    KillProgramFn realKill_ = nullptr;
+};
+
+void CommandsTest::initTestCase() {
+    realKill_ = SetKillProgram(&RecordKill);
+}
+
+void CommandsTest::cleanupTestCase() {
+    SetKillProgram(realKill_);
+}
+
+// The program-wide state as at start, and a new window.
+void CommandsTest::FreshProgram() {
+    form_.reset();
+    P = 0;
+    RandomSource = TRandom{};
+    form_ = std::make_unique<TForm1>();
+}
+
+void CommandsTest::init() {
+    kills = 0;
+    FreshProgram();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void CommandsTest::cleanup() {
+    form_.reset();
+    QCOMPARE(kills, 0);
+}
+
+// Without a reseed every run starts from seed 0, so the first butterfly is always the same.
+void CommandsTest::firstButterflyIsSeedZeroInEveryFreshWindow() {
+    form_->Button1Click();
+    const TCanvas first = Picture();
+    QVERIFY(!AllWhite(first));
+
+    FreshProgram();
+    form_->Button1Click();
+    QVERIFY(SamePicture(Picture(), first));
+
+    TCanvas expected(518, 407);
+    TRandom seed0;
+    const picture::TPoint a = picture::NextAnchor(seed0, 518, 407, picture::kOffsetOne);
+    picture::DrawButterfly(expected, seed0, a.X, a.Y);
+    QVERIFY(SamePicture(first, expected));
+}
+
+void CommandsTest::oneButterflyDrawsOnWithoutReseeding() {
+    TCanvas expected = Picture();
+    TRandom rng;
+    for (int i = 0; i < 3; ++i) {
+        form_->Button1Click();
+        const picture::TPoint a = picture::NextAnchor(rng, 518, 407, picture::kOffsetOne);
+        picture::DrawButterfly(expected, rng, a.X, a.Y);
+    }
+    QVERIFY(SamePicture(Picture(), expected));
+    QVERIFY(SameSource(RandomSource, rng));
+}
+
+// Erasing once cleared only the part the window's client area covered; a shrunken window
+// left butterflies behind that came back when it grew.
+void CommandsTest::eraseWhitensWholePictureWhateverTheWindowSize() {
+    form_->Edit1->setText("40");
+    form_->Button3Click();
+    form_->Edit2->setText("0");
+    form_->Timer1->setInterval(kHour);
+    form_->Button4Click();
+    form_->Timer1Timer();
+    QVERIFY(!AllWhite(Picture()));
+
+    form_->resize(200, 150);
+    QTRY_COMPARE(form_->size(), QSize(200, 150));
+    const TRandom sourceBefore = RandomSource;
+    const std::int32_t pBefore = P;
+    form_->Button2Click();
+
+    QVERIFY(AllWhite(Picture()));
+    QCOMPARE(Picture().Brush.Color, picture::clWhite);
+    QCOMPARE(Picture().Brush.Style, picture::bsSolid);
+    QCOMPARE(P, pBefore);
+    QVERIFY(form_->Timer1->isActive());
+    QVERIFY(SameSource(RandomSource, sourceBefore));
+
+    form_->resize(852, 524);
+    QTRY_COMPARE(form_->size(), QSize(852, 524));
+    const QImage shown = form_->grab().toImage().copy(15, 17, 518, 407);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            QCOMPARE(shown.pixel(x, y), qRgb(255, 255, 255));
+}
+
+void CommandsTest::atOnceReseedsThenDrawsTheCount_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("drawn"); // -1: the count is refused
+    QTest::newRow("three") << "3" << 3;
+    QTest::newRow("many") << "250" << 250;
+    QTest::newRow("zero draws nothing") << "0" << 0;
+    QTest::newRow("negative draws nothing") << "-4" << 0;
+    QTest::newRow("empty is refused") << "" << -1;
+    QTest::newRow("beyond 32 bits is refused, not wrapped") << "4294967299" << -1;
+}
+
+void CommandsTest::atOnceReseedsThenDrawsTheCount() {
+    QFETCH(QString, count);
+    QFETCH(int, drawn);
+
+    form_->Button1Click(); // leave some picture and a started source behind
+    TCanvas expected = Picture();
+    form_->Edit1->setText(count);
+    ReportAnswerer answerer(&PressOk);
+    form_->Button3Click();
+
+    QCOMPARE(answerer.reports.size(), drawn < 0 ? 1 : 0);
+    if (drawn > 0) {
+        QVERIFY(IsRecentTick(LastSeed(RandomSource)));
+        TRandom rng = SourceFrom(LastSeed(RandomSource));
+        picture::DrawAtOnce(expected, rng, drawn, 518, 407, picture::kOffsetAtOnce);
+        QVERIFY(SameSource(RandomSource, rng));
+    } else {
+        // Reseeded before the count was read, and nothing drawn since.
+        QVERIFY(IsRecentTick(RandomSource.RandSeed));
+        QVERIFY(RandomSource.RandSeed != RandomSource.SeedCopy);
+    }
+    QVERIFY(SamePicture(Picture(), expected));
+}
+
+void CommandsTest::gradualDrawsUntilCountReachesTarget() {
+    form_->Edit2->setText("2");
+    form_->Timer1->setInterval(kHour);
+    form_->Button4Click();
+    QVERIFY(form_->Timer1->isActive());
+    QCOMPARE(P, 0);
+
+    for (int tick = 1; tick <= 2; ++tick) {
+        const TCanvas before = Picture();
+        form_->Timer1Timer();
+        // Every tick reseeds from the clock, then draws at offset 200.
+        QVERIFY(IsRecentTick(LastSeed(RandomSource)));
+        QVERIFY(SamePicture(Picture(), AfterTick(before, RandomSource)));
+        QCOMPARE(P, tick);
+        QCOMPARE(form_->Timer1->isActive(), tick < 2);
+    }
+}
+
+// The one test that lets the timer itself tick, shortened so it does not take seconds.
+void CommandsTest::timerTicksDriveGradualDrawing() {
+    QCOMPARE(form_->Timer1->interval(), 1000);
+    form_->Timer1->setInterval(20);
+    form_->Edit2->setText("3");
+    QTest::mouseClick(form_->Button4, Qt::LeftButton);
+    QVERIFY(form_->Timer1->isActive());
+    QTRY_VERIFY(!form_->Timer1->isActive());
+    QCOMPARE(P, 3);
+}
+
+void CommandsTest::secondClickResetsCountWithoutRestartingTimer() {
+    const int interval = 10 * 1000;
+    form_->Edit2->setText("3");
+    form_->Timer1->setInterval(interval);
+    form_->Button4Click();
+    form_->Timer1Timer();
+    form_->Timer1Timer();
+    QCOMPARE(P, 2);
+
+    QTRY_VERIFY(form_->Timer1->remainingTime() < interval - 200);
+    const int due = form_->Timer1->remainingTime();
+    form_->Button4Click();
+    QCOMPARE(P, 0);
+    QVERIFY(form_->Timer1->isActive());
+    QVERIFY(form_->Timer1->remainingTime() <= due); // still due when it was
+
+    for (int tick = 1; tick <= 3; ++tick) {
+        QVERIFY(form_->Timer1->isActive());
+        form_->Timer1Timer();
+    }
+    QCOMPARE(P, 3);
+    QVERIFY(!form_->Timer1->isActive());
+}
+
+void CommandsTest::targetIsReadAtEveryTick() {
+    form_->Edit2->setText("10");
+    form_->Timer1->setInterval(kHour);
+    form_->Button4Click();
+    for (int i = 0; i < 4; ++i)
+        form_->Timer1Timer();
+
+    form_->Edit2->setText("1"); // already passed: the run goes on
+    form_->Timer1Timer();
+    form_->Timer1Timer();
+    QCOMPARE(P, 6);
+    QVERIFY(form_->Timer1->isActive());
+
+    form_->Edit2->setText("8");
+    form_->Timer1Timer();
+    QVERIFY(form_->Timer1->isActive());
+    form_->Timer1Timer();
+    QCOMPARE(P, 8);
+    QVERIFY(!form_->Timer1->isActive());
+}
+
+void CommandsTest::targetNotAheadOfCountNeverStops_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("zero") << "0";
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("hexadecimal zero") << "$0";
+}
+
+void CommandsTest::targetNotAheadOfCountNeverStops() {
+    QFETCH(QString, target);
+    form_->Edit2->setText(target);
+    form_->Timer1->setInterval(kHour);
+    form_->Button4Click();
+    for (int i = 0; i < 6; ++i)
+        form_->Timer1Timer();
+    QCOMPARE(P, 6);
+    QVERIFY(form_->Timer1->isActive());
+}
+
+// The butterfly and the count come before the failed comparison, so the run goes on.
+void CommandsTest::badTargetStillDrawsAndKeepsTicking() {
+    form_->Edit2->setText("x");
+    form_->Timer1->setInterval(kHour);
+    form_->Button4Click();
+    ReportAnswerer answerer(&PressOk);
+    const TCanvas before = Picture();
+    form_->Timer1Timer();
+
+    QCOMPARE(answerer.reports.size(), 1);
+    QCOMPARE(answerer.reports[0].text, "\"x\" is an invalid integer." + kTail);
+    QVERIFY(SamePicture(Picture(), AfterTick(before, RandomSource)));
+    QCOMPARE(P, 1);
+    QVERIFY(form_->Timer1->isActive());
+
+    form_->Edit2->setText("2");
+    form_->Timer1Timer();
+    QCOMPARE(P, 2);
+    QVERIFY(!form_->Timer1->isActive());
+    QCOMPARE(answerer.reports.size(), 1);
+}
+
+void CommandsTest::reportShowsFailureInModalBox() {
+    form_->Button1Click();
+    const TCanvas before = Picture();
+    const TRandom sourceBefore = RandomSource;
+    ReportAnswerer answerer(&PressOk);
+    QTest::mouseClick(form_->Button3, Qt::LeftButton); // Edit1 is empty
+
+    QCOMPARE(answerer.reports.size(), 1);
+    const Report& r = answerer.reports[0];
+    // The test program's file name, as "butterflies" is the program's.
+    QCOMPARE(r.title, QStringLiteral("commands_test"));
+    QCOMPARE(r.text, QStringLiteral("\"\" is an invalid integer.") + kTail);
+    QCOMPARE(r.icon, QMessageBox::Critical);
+    QCOMPARE(r.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QVERIFY(r.okIsDefault);
+    QVERIFY(r.modal);
+    // OK carries on with nothing changed but the reseed.
+    QVERIFY(SamePicture(Picture(), before));
+    QCOMPARE(RandomSource.Mt, sourceBefore.Mt);
+    QCOMPARE(P, 0);
+}
+
+void CommandsTest::reportTextEndsInOneFullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("appended") << "Out of memory"
+                              << "Out of memory.";
+    QTest::newRow("kept") << "Out of memory."
+                          << "Out of memory.";
+    QTest::newRow("empty") << ""
+                           << ".";
+    QTest::newRow("markup shown as typed") << "\"<b>7</b>\" is an invalid integer"
+                                           << "\"<b>7</b>\" is an invalid integer.";
+}
+
+void CommandsTest::reportTextEndsInOneFullStop() {
+    QFETCH(QString, message);
+    QFETCH(QString, firstLine);
+    ReportAnswerer answerer(&PressOk);
+    ShowErrorReport(message.toStdString());
+    QCOMPARE(answerer.reports.size(), 1);
+    QCOMPARE(answerer.reports[0].text, firstLine + kTail);
+}
+
+void CommandsTest::answersOtherThanOkEndTheProgram_data() {
+    using Answer = std::function<void(QMessageBox&)>;
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("OK") << Answer(&PressOk) << false;
+    QTest::newRow("Enter") << Answer([](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); })
+                           << false;
+    QTest::newRow("Cancel") << Answer([](QMessageBox& b) {
+        b.button(QMessageBox::Cancel)->click();
+    }) << true;
+    QTest::newRow("Escape") << Answer([](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); })
+                            << true;
+    QTest::newRow("closed") << Answer([](QMessageBox& b) { b.close(); }) << true;
+}
+
+void CommandsTest::answersOtherThanOkEndTheProgram() {
+    using Answer = std::function<void(QMessageBox&)>;
+    QFETCH(Answer, answer);
+    QFETCH(bool, ends);
+    ReportAnswerer answerer(answer);
+    form_->Button3Click();
+    QCOMPARE(answerer.reports.size(), 1);
+    QCOMPARE(kills, ends ? 1 : 0);
+    kills = 0;
+}
+
+// Ticks go on while the report is open; a second report on top of the first would stack
+// up one box a second.
+void CommandsTest::tickFailingWhileReportOpenShowsNoSecondReport() {
+    form_->Edit2->setText("bad");
+    form_->Timer1->setInterval(kHour);
+    form_->Button4Click();
+    int pWhileOpen = -1;
+    ReportAnswerer answerer([&](QMessageBox& box) {
+        form_->Timer1Timer();
+        form_->Timer1Timer();
+        pWhileOpen = P;
+        PressOk(box);
+    });
+    form_->Timer1Timer();
+    QCOMPARE(answerer.reports.size(), 1);
+    QCOMPARE(pWhileOpen, 3);
+    QVERIFY(form_->Timer1->isActive());
+
+    // Once it is answered, the next failure is reported again.
+    form_->Timer1Timer();
+    QCOMPARE(answerer.reports.size(), 2);
+}
+
+QTEST_MAIN(CommandsTest)
+#include "commands_test.moc"

@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# The program end to end on a real X server: real input events in, the screen read back.
+#
+# Usage: end_to_end.sh PROGRAM SEED0_HELPER [SCREENSHOT.png]
+#   PROGRAM       the butterflies executable
+#   SEED0_HELPER  prints where the first butterfly's fills must be (seed0_butterfly.cpp)
+#   SCREENSHOT    if given, the window with a few butterflies is saved there
+#
+# Each check is a function of its own; main at the bottom runs them in order.
+set -euo pipefail
+
+program=$1
+seed0_helper=$2
+screenshot=${3:-}
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+form=""
+
+# Picture placement in the window and the buttons' centres, in window coordinates.
+picture_left=15
+picture_top=17
+button1=(768 33)
+button3=(768 176)
+edit1=(663 179)
+
+log() { echo "-- $*"; }
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/app.log" ] && sed 's/^/   program: /' "$work/app.log" >&2
+    exit 1
+}
+
+stop() { # PID: ends the process if it still runs and reaps it
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+    stop "$app_pid"
+    stop "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Runs the rest of the arguments until they succeed, for at most $1 seconds.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+app_running() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
+
+# The id of a shown window whose whole title is $1, if there is one.
+window_named() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+# Waits up to $2 seconds for a shown window titled $1 and prints its id.
+wait_window() {
+    local id deadline=$((SECONDS + $2))
+    while :; do
+        id=$(window_named "$1")
+        [ -n "$id" ] && echo "$id" && return 0
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+no_window_named() { [ -z "$(window_named "$1")" ]; }
+
+# Clicks at (x, y) in the main window.
+click() {
+    xdotool mousemove --window "$form" "$1" "$2" click 1
+}
+
+# Captures the main window as it is on the screen now.
+capture() {
+    import -silent -window "$form" "png:$work/form.png"
+}
+
+# The colour (RRGGBB) at picture pixel (x, y) in the last capture.
+picture_pixel() {
+    convert "$work/form.png" -alpha off \
+        -format "%[hex:p{$((picture_left + $1)),$((picture_top + $2))}]" info:
+}
+
+# Prints "<colours in use> <colour of the top-left pixel>" for the picture in the last capture.
+picture_summary() {
+    convert "$work/form.png" -alpha off -crop "518x407+$picture_left+$picture_top" +repage \
+        -format '%k %[hex:p{0,0}]' info:
+}
+
+picture_is_white() {
+    capture && [ "$(picture_summary)" = "1 FFFFFF" ]
+}
+
+# Succeeds when every "x y RRGGBB" line of $1 matches the screen.
+picture_matches() {
+    local x y colour
+    capture || return 1
+    while read -r x y colour; do
+        [ "$(picture_pixel "$x" "$y")" = "$colour" ] || return 1
+    done <"$1"
+}
+
+start_x_server() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+        2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+    log "X server on $DISPLAY"
+}
+
+start_program() {
+    "$program" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    form=$(wait_window Form1 30) || fail "no window titled Form1"
+    log "program $app_pid shows window $form"
+}
+
+check_starts_white() {
+    wait_for 20 picture_is_white || fail "picture not white at start: $(picture_summary)"
+    log "the picture starts white"
+}
+
+check_first_butterfly_is_seed_zero() {
+    "$seed0_helper" >"$work/seed0.txt"
+    local x y colour
+    while read -r x y colour; do
+        ((x >= 0 && x < 518 && y >= 0 && y < 407)) || fail "probe ($x, $y) is off the picture"
+    done <"$work/seed0.txt"
+    click "${button1[@]}"
+    if ! wait_for 20 picture_matches "$work/seed0.txt"; then
+        while read -r x y colour; do
+            echo "   at ($x, $y) expected $colour, shown $(picture_pixel "$x" "$y")" >&2
+        done <"$work/seed0.txt"
+        fail "the first butterfly is not the seed-0 one"
+    fi
+    log "the first butterfly shows the seed-0 fills"
+}
+
+# A few butterflies at once, for the picture of the window; leaves Edit1 empty again.
+draw_some_at_once() {
+    click "${edit1[@]}"
+    xdotool type --delay 50 "12"
+    click "${button3[@]}"
+    local before
+    before=$(picture_summary)
+    wait_for 20 eval '[ "$(capture && picture_summary)" != "$before" ]' ||
+        fail "motýľov drew nothing"
+    if [ -n "$screenshot" ]; then
+        sleep 0.5 # let the button's pressed look go
+        import -silent -window "$form" -strip "png:$screenshot"
+        log "screenshot saved to $screenshot"
+    fi
+    click "${edit1[@]}"
+    xdotool key ctrl+a BackSpace
+}
+
+# Clicks "motýľov" with an empty Edit1 and prints the id of the report that opens.
+open_report() {
+    click "${button3[@]}"
+    local box
+    box=$(wait_window butterflies 20) || fail "no report titled butterflies"
+    [ "$(xdotool getwindowname "$box")" = "butterflies" ] || fail "report's title is wrong"
+    xdotool windowfocus --sync "$box"
+    echo "$box"
+}
+
+check_enter_carries_on() {
+    open_report >/dev/null
+    log "an empty count opens the report titled butterflies"
+    xdotool key Return
+    wait_for 20 no_window_named butterflies || fail "Enter left the report open"
+    sleep 0.5
+    app_running || fail "Enter ended the program"
+    [ -n "$(window_named Form1)" ] || fail "Enter closed the window"
+    log "Enter closes the report and the program carries on"
+}
+
+check_escape_ends_program() {
+    open_report >/dev/null
+    xdotool key Escape
+    wait_for 20 eval '! app_running' || fail "Escape did not end the program"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    ((status == 0)) || fail "the program ended with exit code $status"
+    log "Escape on the report ends the program with exit code 0"
+}
+
+main() {
+    start_x_server
+    start_program
+    check_starts_white
+    check_first_butterfly_is_seed_zero
+    draw_some_at_once
+    check_enter_carries_on
+    check_escape_ends_program
+    echo "end to end: all checks passed"
+}
+
+main

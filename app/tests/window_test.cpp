@@ -1,0 +1,311 @@
+// The main window as built from its stored layout: places, captions, fonts, keyboard order,
+// the digits-only field and how the picture reaches the screen.
+
+#include "unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QColor kFuchsia(0xff, 0x00, 0xff);
+const QColor kAqua(0x00, 0xff, 0xff);
+
+bool AllWhite(const picture::TCanvas& c) {
+    for (std::int32_t y = 0; y < c.Height(); ++y)
+        for (std::int32_t x = 0; x < c.Width(); ++x)
+            if (c.PixelAt(x, y) != picture::ToPixel(picture::clWhite)) return false;
+    return true;
+}
+
+// Types text key by key, as a keyboard of any layout delivers it.
+void Type(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// The width a button leaves for its caption inside its frame and padding.
+int CaptionRoom(QPushButton* b) {
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    return b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowIsFormOneAtItsStoredPlace();
+    void controlsAsStored_data();
+    void controlsAsStored();
+    void captionsFitTheirControls();
+    void tabOrderAsStored();
+    void numbersOnlyFieldRefusesAnythingButDigits_data();
+    void numbersOnlyFieldRefusesAnythingButDigits();
+    void pictureStartsWhiteAtImageSize();
+    void resizingMovesNoControlAndKeepsPictureSize();
+    void pictureIsShownOneToOneAndSharpWhenScaled();
+    void clickingPictureOrFirstLabelChangesNothing();
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+void WindowTest::init() {
+    P = 0;
+    RandomSource = picture::TRandom{};
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void WindowTest::cleanup() {
+    form_.reset();
+}
+
+void WindowTest::windowIsFormOneAtItsStoredPlace() {
+    QCOMPARE(Form1, form_.get());
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(form_->pos(), QPoint(398, 229));
+    QCOMPARE(form_->size(), QSize(852, 524));
+    QVERIFY(form_->minimumSize() != form_->maximumSize()); // resizable
+    QVERIFY(!form_->Timer1->isActive());
+    QCOMPARE(form_->Timer1->interval(), 1000);
+    QVERIFY(!form_->Timer1->isVisible());
+    QCOMPARE(P, 0);
+}
+
+void WindowTest::controlsAsStored_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("fontPixels"); // 0: the window's default font
+    QTest::addColumn<QColor>("colour");  // invalid: the default text colour
+
+    const QColor plain;
+    QTest::newRow("Image1") << "Image1" << QRect(15, 17, 518, 407) << QString() << 0 << plain;
+    QTest::newRow("Button1") << "Button1" << QRect(704, 17, 128, 33) << "Motýľ" << 13 << kFuchsia;
+    QTest::newRow("Button2") << "Button2" << QRect(704, 72, 128, 33) << "Zmazať" << 13 << kFuchsia;
+    QTest::newRow("Label1") << "Label1" << QRect(560, 128, 174, 21) << "Koľko chceš motýľov?" << 16
+                            << kFuchsia;
+    QTest::newRow("Label2") << "Label2" << QRect(560, 168, 54, 21) << "Chcem" << 16 << kFuchsia;
+    QTest::newRow("Edit1") << "Edit1" << QRect(635, 168, 56, 23) << "" << 0 << plain;
+    QTest::newRow("Button3") << "Button3" << QRect(704, 160, 128, 33) << "motýľov" << 13 << plain;
+    QTest::newRow("Button4") << "Button4" << QRect(704, 264, 128, 33) << "motýľov postupne" << 13
+                             << plain;
+    QTest::newRow("Edit2") << "Edit2" << QRect(635, 263, 56, 23) << "" << 0 << plain;
+    QTest::newRow("Label3") << "Label3" << QRect(560, 232, 252, 21)
+                            << "Koľko chceš motýľov postupne?" << 16 << kAqua;
+    QTest::newRow("Label4") << "Label4" << QRect(560, 265, 54, 21) << "Chcem" << 16 << kAqua;
+}
+
+void WindowTest::controlsAsStored() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(int, fontPixels);
+    QFETCH(QColor, colour);
+
+    auto* w = form_->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget(), form_.get());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->geometry(), geometry);
+
+    QPalette::ColorRole textRole = QPalette::WindowText;
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        QCOMPARE(b->text(), caption);
+        textRole = QPalette::ButtonText;
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        QCOMPARE(l->text(), caption);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        QCOMPARE(e->text(), caption);
+        textRole = QPalette::Text;
+    }
+
+    if (fontPixels) {
+        QCOMPARE(w->font().pixelSize(), fontPixels);
+        QVERIFY(w->font().bold());
+        // The face the setup installs; a fallback would change every caption's width.
+        QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Liberation Sans"));
+    } else {
+        QCOMPARE(w->font(), QApplication::font(w));
+    }
+    const QColor expected = colour.isValid() ? colour : QApplication::palette(w).color(textRole);
+    QCOMPARE(w->palette().color(textRole), expected);
+}
+
+// A caption cut short or drawn with a missing-glyph box would misread in Slovak.
+void WindowTest::captionsFitTheirControls() {
+    const auto check = [](QWidget* w, const QString& text, int room) {
+        const QFontMetrics fm(w->font());
+        for (const char32_t c : text.toStdU32String())
+            QVERIFY2(fm.inFontUcs4(c), qPrintable(w->objectName() + ": no glyph"));
+        QVERIFY2(fm.horizontalAdvance(text) <= room,
+                 qPrintable(QStringLiteral("%1: %2 px of text in %3 px")
+                                .arg(w->objectName())
+                                .arg(fm.horizontalAdvance(text))
+                                .arg(room)));
+        QVERIFY2(fm.boundingRect(text).right() < room, qPrintable(w->objectName()));
+        QVERIFY(fm.height() <= w->height());
+    };
+    for (QLabel* l : {form_->Label1, form_->Label2, form_->Label3, form_->Label4}) {
+        check(l, l->text(), l->contentsRect().width());
+        QVERIFY(l->sizeHint().width() <= l->width());
+    }
+    for (QPushButton* b : {form_->Button1, form_->Button2, form_->Button3, form_->Button4})
+        check(b, b->text(), CaptionRoom(b));
+}
+
+void WindowTest::tabOrderAsStored() {
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    form_->Button1->setFocus();
+    const QList<QWidget*> expected = {form_->Button2, form_->Edit1, form_->Button3,
+                                      form_->Button4, form_->Edit2, form_->Button1};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void WindowTest::numbersOnlyFieldRefusesAnythingButDigits_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("edit1");
+    QTest::addColumn<QString>("edit2");
+
+    QTest::newRow("digits") << "0123"
+                            << "45"
+                            << "012345"
+                            << "012345";
+    QTest::newRow("signs and blanks") << "-1 2+"
+                                      << " 7"
+                                      << "12"
+                                      << "-1 2+ 7";
+    QTest::newRow("letters and prefixes") << "$A x5"
+                                          << "0x1F"
+                                          << "5"
+                                          << "$A x50x1F";
+    QTest::newRow("paste with a non-digit is refused") << "1"
+                                                       << "23a"
+                                                       << "1"
+                                                       << "123a";
+    QTest::newRow("other scripts' digits") << "٣"
+                                           << "３"
+                                           << ""
+                                           << "٣３";
+}
+
+void WindowTest::numbersOnlyFieldRefusesAnythingButDigits() {
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, edit1);
+    QFETCH(QString, edit2);
+
+    for (TEdit* e : {form_->Edit1, form_->Edit2}) {
+        Type(e, typed);
+        QApplication::clipboard()->setText(pasted);
+        e->paste();
+    }
+    QCOMPARE(form_->Edit1->text(), edit1);
+    QCOMPARE(form_->Edit2->text(), edit2);
+}
+
+void WindowTest::pictureStartsWhiteAtImageSize() {
+    const picture::TCanvas& c = form_->Image1->Canvas();
+    QCOMPARE(c.Width(), 518);
+    QCOMPARE(c.Height(), 407);
+    QVERIFY(AllWhite(c));
+    QCOMPARE(c.Brush.Color, picture::clWhite);
+    QCOMPARE(c.Pen.Width, 1);
+    // And white on the screen, where the picture stands.
+    const QImage shown = form_->grab().toImage().copy(15, 17, 518, 407);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            QCOMPARE(shown.pixel(x, y), qRgb(255, 255, 255));
+}
+
+void WindowTest::resizingMovesNoControlAndKeepsPictureSize() {
+    QList<QPair<QWidget*, QRect>> before;
+    for (QWidget* w : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        before.append({w, w->geometry()});
+    for (const QSize size : {QSize(300, 200), QSize(1200, 800), QSize(852, 524)}) {
+        form_->resize(size);
+        QTRY_COMPARE(form_->size(), size);
+        for (const auto& [w, geometry] : before)
+            QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(form_->Image1->Canvas().Width(), 518);
+        QCOMPARE(form_->Image1->Canvas().Height(), 407);
+    }
+}
+
+// The picture reaches the screen unscaled, and on a scaled screen as sharp blocks with no
+// blended colours between them.
+void WindowTest::pictureIsShownOneToOneAndSharpWhenScaled() {
+    picture::TCanvas& c = form_->Image1->Canvas();
+    c.Pen.Color = 0x0000FF; // red
+    c.MoveTo(10, 10);
+    c.LineTo(40, 25);
+    c.Brush.Color = 0xFF0000; // blue
+    c.FillRect({100, 100, 101, 101});
+
+    for (const int scale : {1, 2}) {
+        QImage shown(518 * scale, 407 * scale, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(scale);
+        shown.fill(Qt::black);
+        form_->Image1->render(&shown);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != c.PixelAt(x / scale, y / scale))
+                    QFAIL(qPrintable(QStringLiteral("scale %1: screen pixel (%2, %3) differs")
+                                         .arg(scale)
+                                         .arg(x)
+                                         .arg(y)));
+    }
+}
+
+void WindowTest::clickingPictureOrFirstLabelChangesNothing() {
+    form_->Edit2->setText("5");
+    form_->Timer1->setInterval(3600 * 1000); // no real tick during the test
+    form_->Button4Click();
+    form_->Timer1Timer();
+    const std::int32_t pBefore = P;
+    const picture::TCanvas before = form_->Image1->Canvas();
+    picture::TRandom rngBefore = RandomSource;
+
+    QTest::mouseClick(form_->Image1, Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mouseClick(form_->Label2, Qt::LeftButton, {}, QPoint(5, 5));
+
+    const picture::TCanvas& after = form_->Image1->Canvas();
+    QVERIFY(std::equal(before.Pixels(), before.Pixels() + 518 * 407, after.Pixels()));
+    QCOMPARE(after.Pen.Color, before.Pen.Color);
+    QCOMPARE(after.Brush.Color, before.Brush.Color);
+    QCOMPARE(P, pBefore);
+    QVERIFY(form_->Timer1->isActive());
+    QCOMPARE(RandomSource.Random(1000000), rngBefore.Random(1000000));
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

@@ -1,0 +1,43 @@
+#include "timage.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    // Every pixel is painted from the picture, so nothing behind needs drawing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TImage::~TImage() = default;
+
+picture::TCanvas& TImage::Canvas() {
+    if (!canvas_) canvas_ = std::make_unique<picture::TCanvas>(width(), height());
+    return *canvas_;
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (!canvas_) {
+        painter.fillRect(event->rect(), Qt::white);
+        return;
+    }
+    // Wraps the picture's own words: they are already in this format, so nothing is copied.
+    const QImage image(reinterpret_cast<const uchar*>(canvas_->Pixels()), canvas_->Width(),
+                       canvas_->Height(), canvas_->Stride() * qsizetype{sizeof(picture::Pixel)},
+                       QImage::Format_RGB32);
+    // One picture pixel per logical pixel; on a scaled screen each becomes a sharp block.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(0, 0, image);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit clicked();
+}
