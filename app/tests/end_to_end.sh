@@ -104,6 +104,12 @@ picture_summary() {
         -format '%k %[hex:p{0,0}]' info:
 }
 
+# A digest of the picture's pixels in the last capture.
+picture_digest() {
+    convert "$work/form.png" -alpha off -crop "518x407+$picture_left+$picture_top" +repage \
+        -format '%#' info:
+}
+
 picture_is_white() {
     capture && [ "$(picture_summary)" = "1 FFFFFF" ]
 }
@@ -174,6 +180,22 @@ draw_some_at_once() {
     xdotool key ctrl+a BackSpace
 }
 
+# Two billion at once must not fall back to painting them one by one (hours): the picture
+# changes within a loose bound and the program still answers afterwards.
+check_two_billion_at_once() {
+    click "${edit1[@]}"
+    xdotool type --delay 50 "2000000000"
+    local before
+    before=$(capture && picture_digest)
+    click "${button3[@]}"
+    wait_for 30 eval '[ "$(capture && picture_digest)" != "$before" ]' ||
+        fail "2000000000 butterflies did not appear within 30 s"
+    app_running || fail "the program ended while drawing 2000000000 butterflies"
+    log "2000000000 butterflies at once appear promptly"
+    click "${edit1[@]}"
+    xdotool key ctrl+a BackSpace
+}
+
 # Clicks "motýľov" with an empty Edit1 and prints the id of the report that opens.
 open_report() {
     click "${button3[@]}"
@@ -212,6 +234,7 @@ main() {
     check_starts_white
     check_first_butterfly_is_seed_zero
     draw_some_at_once
+    check_two_billion_at_once
     check_enter_carries_on
     check_escape_ends_program
     echo "end to end: all checks passed"
