@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "app_icon.h"
 #include "error_report.h"
 #include "strtoint.h"
 
@@ -29,12 +30,17 @@ template <class Steps> void Handle(Steps&& steps) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
     setupUi(this);
+    setWindowIcon(ButterflyIcon());
     // The layout stores the screen position too, but only the size reaches the window.
     move(property("screenPosition").toPoint());
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    // Enter in a count field does what the button that ends its sentence does, so the
+    // commands can be given from the keyboard without tabbing on.
+    connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::Button3Click);
+    connect(Edit2, &QLineEdit::returnPressed, this, &TForm1::Button4Click);
     connect(Image1, &TImage::clicked, this, &TForm1::Image1Click);
     connect(Label2, &TLabel::clicked, this, &TForm1::Label2Click);
     connect(Timer1, &TTimer::timeout, this, &TForm1::Timer1Timer);
