@@ -149,10 +149,11 @@ void Claim(ClaimMap& claims, TCanvas& canvas, const ButterflyStamp& stamp, std::
 }
 
 // Butterflies per chunk of random numbers: the first chunk (the batch's end) is small since
-// a few thousand butterflies usually cover nearly everything; later ones grow to the cap,
-// which bounds the buffer at kMaxChunk * 6 words.
+// a few thousand butterflies cover nearly everything; later ones grow to the cap, which
+// bounds the buffer at kMaxChunk * 6 words (6 MiB). The last visible butterfly is typically
+// 300000 to 500000 from the end, and a larger cap only generates more numbers in vain.
 constexpr std::int64_t kFirstChunk = 1 << 14;
-constexpr std::int64_t kMaxChunk = 1 << 20;
+constexpr std::int64_t kMaxChunk = 1 << 18;
 
 // Raw (untempered) outputs from gen's current position.
 void Generate(TRandom& gen, std::span<std::uint32_t> out) {
@@ -201,6 +202,7 @@ void DrawAtOnce(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, s
     const TRect box = stamp.Box();
     const TRect bounds = canvas.Bounds();
     std::vector<std::uint32_t> raw;
+    raw.reserve(static_cast<std::size_t>(std::min<std::int64_t>(n, kMaxChunk) * kDraws));
     std::int64_t chunk = kFirstChunk;
     for (std::int64_t end = n; end > 0 && (end == n || claims.Unclaimed() > 0);) {
         const std::int64_t begin = std::max<std::int64_t>(0, end - chunk);
