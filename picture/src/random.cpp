@@ -14,10 +14,17 @@ void TRandom::Seed(std::uint32_t seed) noexcept {
 void TRandom::Twist() noexcept {
     constexpr int M = 397;
     constexpr std::uint32_t kMatrix = 0x9908B0DFu, kUpper = 0x80000000u, kLower = 0x7FFFFFFFu;
-    for (int i = 0; i < N; ++i) {
-        const std::uint32_t y = (Mt[i] & kUpper) | (Mt[(i + 1) % N] & kLower);
-        Mt[i] = Mt[(i + M) % N] ^ (y >> 1) ^ ((y & 1u) ? kMatrix : 0u);
-    }
+    const auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t m) {
+        const std::uint32_t y = (a & kUpper) | (b & kLower);
+        return m ^ (y >> 1) ^ ((y & 1u) ? kMatrix : 0u);
+    };
+    // Three loops instead of indices modulo N: the hot path of every batch.
+    int i = 0;
+    for (; i < N - M; ++i)
+        Mt[i] = mix(Mt[i], Mt[i + 1], Mt[i + M]);
+    for (; i < N - 1; ++i)
+        Mt[i] = mix(Mt[i], Mt[i + 1], Mt[i + M - N]);
+    Mt[N - 1] = mix(Mt[N - 1], Mt[0], Mt[M - 1]);
     Index = 0;
 }
 
