@@ -1,10 +1,24 @@
 #include "timage.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// Screen readers should announce the control as a picture, not as an empty panel.
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("TImage") || !object || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
+} // namespace
+
 TImage::TImage(QWidget* parent) : QWidget(parent) {
+    static const bool accessibleAsPicture = (QAccessible::installFactory(&PictureAccessible), true);
+    (void)accessibleAsPicture;
     // Every pixel is painted from the picture, so nothing behind needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

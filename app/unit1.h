@@ -12,8 +12,9 @@ class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 
 public:
-    // Builds the window from its stored layout, makes it Form1, wires its events and runs
-    // FormCreate, all before it is first shown.
+    // Builds the window from its stored layout, makes it Form1, wires its events (Enter in
+    // Edit1 as Button3, Enter in Edit2 as Button4) and runs FormCreate, all before it is
+    // first shown.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 

@@ -2,6 +2,8 @@
 // and the random source, and how a failed count is reported.
 
 #include "error_report.h"
+#include "program_state.h"
+#include "report_answerer.h"
 #include "unit1.h"
 
 #include "picture/at_once.h"
@@ -11,9 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -29,42 +29,6 @@ void RecordKill() {
     ++kills;
 }
 
-bool AllWhite(const TCanvas& c) {
-    const auto* end = c.Pixels() + c.Stride() * c.Height();
-    return std::all_of(c.Pixels(), end,
-                       [](picture::Pixel p) { return p == picture::ToPixel(picture::clWhite); });
-}
-
-// Same pixels and the same lasting pen, brush and position.
-bool SamePicture(const TCanvas& a, const TCanvas& b) {
-    return a.Width() == b.Width() && a.Height() == b.Height() &&
-           std::equal(a.Pixels(), a.Pixels() + a.Stride() * a.Height(), b.Pixels()) &&
-           a.Pen.Width == b.Pen.Width && a.Pen.Color == b.Pen.Color &&
-           a.Brush.Color == b.Brush.Color && a.Brush.Style == b.Brush.Style && a.PenPos == b.PenPos;
-}
-
-bool SameSource(const TRandom& a, const TRandom& b) {
-    return a.RandSeed == b.RandSeed && a.SeedCopy == b.SeedCopy && a.Started == b.Started &&
-           a.Index == b.Index && a.Mt == b.Mt;
-}
-
-// The seed the source last started from (it keeps that seed's complement).
-std::int32_t LastSeed(const TRandom& r) {
-    return ~r.SeedCopy;
-}
-
-// Whether `seed` is the millisecond clock of the last few seconds.
-bool IsRecentTick(std::int32_t seed) {
-    return TRandom::GetTickCount() - static_cast<std::uint32_t>(seed) < 5000u;
-}
-
-// A source about to restart from `seed`, as the program's is after a reseed.
-TRandom SourceFrom(std::int32_t seed) {
-    TRandom r;
-    r.RandSeed = seed;
-    return r;
-}
-
 // `before` with the butterfly of one tick added, the tick having reseeded from the clock to
 // the seed `source` last started from.
 TCanvas AfterTick(TCanvas before, const TRandom& source) {
@@ -72,58 +36,6 @@ TCanvas AfterTick(TCanvas before, const TRandom& source) {
     const picture::TPoint a = picture::NextAnchor(rng, 518, 407, picture::kOffsetOne);
     picture::DrawButterfly(before, rng, a.X, a.Y);
     return before;
-}
-
-// What an error report showed.
-struct Report {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-    bool okIsDefault;
-    bool modal;
-};
-
-// While it lives, records every error report that opens and answers it with `answer`, from
-// inside the box's own modal loop as a user would.
-class ReportAnswerer : public QObject {
-public:
-    explicit ReportAnswerer(std::function<void(QMessageBox&)> answer) : answer_(std::move(answer)) {
-        QApplication::instance()->installEventFilter(this);
-    }
-    ~ReportAnswerer() override { QApplication::instance()->removeEventFilter(this); }
-
-    QList<Report> reports;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box && event->type() == QEvent::Show && !event->spontaneous())
-            QTimer::singleShot(0, box, [this, box] { Answer(*box); });
-        return false;
-    }
-
-private:
-    void Answer(QMessageBox& box) {
-        reports.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
-                        box.defaultButton() == box.button(QMessageBox::Ok),
-                        box.isModal() && QApplication::activeModalWidget() == &box});
-        // A report opened while answering another is a fault: record it and let it go.
-        if (answering_) {
-            box.button(QMessageBox::Ok)->click();
-            return;
-        }
-        answering_ = true;
-        answer_(box);
-        answering_ = false;
-    }
-
-    std::function<void(QMessageBox&)> answer_;
-    bool answering_ = false;
-};
-
-void PressOk(QMessageBox& box) {
-    box.button(QMessageBox::Ok)->click();
 }
 
 const QString kTail = QStringLiteral(

@@ -1,6 +1,7 @@
 // The main window as built from its stored layout: places, captions, fonts, keyboard order,
 // the digits-only field and how the picture reaches the screen.
 
+#include "program_state.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -21,13 +22,6 @@ namespace {
 
 const QColor kFuchsia(0xff, 0x00, 0xff);
 const QColor kAqua(0x00, 0xff, 0xff);
-
-bool AllWhite(const picture::TCanvas& c) {
-    for (std::int32_t y = 0; y < c.Height(); ++y)
-        for (std::int32_t x = 0; x < c.Width(); ++x)
-            if (c.PixelAt(x, y) != picture::ToPixel(picture::clWhite)) return false;
-    return true;
-}
 
 // Types text key by key, as a keyboard of any layout delivers it.
 void Type(QWidget* w, const QString& text) {

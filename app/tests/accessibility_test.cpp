@@ -1,0 +1,208 @@
+// Using the window without a mouse: Enter in a count field gives its command, and every
+// control tells a screen reader what it is and what it does.
+
+#include "error_report.h"
+#include "program_state.h"
+#include "report_answerer.h"
+#include "unit1.h"
+
+#include "picture/at_once.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHash>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using picture::TCanvas;
+using picture::TRandom;
+
+namespace {
+
+constexpr int kHour = 3600 * 1000;
+int kills = 0;
+
+void RecordKill() {
+    ++kills;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void enterInFirstFieldDrawsAtOnce_data();
+    void enterInFirstFieldDrawsAtOnce();
+    void enterInSecondFieldStartsGradualDrawing_data();
+    void enterInSecondFieldStartsGradualDrawing();
+    void everyControlTellsScreenReaderWhatItIs();
+
+private:
+    TCanvas& Picture() { return form_->Image1->Canvas(); }
+
+    std::unique_ptr<TForm1> form_;
+    KillProgramFn realKill_ = nullptr;
+};
+
+void AccessibilityTest::initTestCase() {
+    realKill_ = SetKillProgram(&RecordKill);
+}
+
+void AccessibilityTest::cleanupTestCase() {
+    SetKillProgram(realKill_);
+}
+
+void AccessibilityTest::init() {
+    kills = 0;
+    P = 0;
+    RandomSource = TRandom{};
+    form_ = std::make_unique<TForm1>();
+    form_->Timer1->setInterval(kHour); // no real tick during a test
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void AccessibilityTest::cleanup() {
+    form_.reset();
+    QCOMPARE(kills, 0);
+}
+
+void AccessibilityTest::enterInFirstFieldDrawsAtOnce_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("drawn"); // -1: the count is refused
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    QTest::newRow("Return") << "3" << int(Qt::Key_Return) << none << 3;
+    QTest::newRow("keypad Enter") << "2" << int(Qt::Key_Enter) << keypad << 2;
+    QTest::newRow("zero draws nothing") << "0" << int(Qt::Key_Return) << none << 0;
+    QTest::newRow("empty is refused") << "" << int(Qt::Key_Enter) << keypad << -1;
+}
+
+void AccessibilityTest::enterInFirstFieldDrawsAtOnce() {
+    QFETCH(QString, count);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, drawn);
+
+    form_->Button1Click(); // leave some picture and a started source behind
+    TCanvas expected = Picture();
+    QTest::keyClicks(form_->Edit1, count);
+    ReportAnswerer answerer(&PressOk);
+    QTest::keyClick(form_->Edit1, Qt::Key(key), modifiers);
+
+    if (drawn < 0) {
+        QCOMPARE(answerer.reports.size(), 1);
+        QVERIFY(answerer.reports[0].text.startsWith(QStringLiteral("\"\" is an invalid integer.")));
+    } else {
+        QCOMPARE(answerer.reports.size(), 0);
+    }
+    if (drawn > 0) {
+        QVERIFY(IsRecentTick(LastSeed(RandomSource)));
+        TRandom rng = SourceFrom(LastSeed(RandomSource));
+        picture::DrawAtOnce(expected, rng, drawn, 518, 407, picture::kOffsetAtOnce);
+        QVERIFY(SameSource(RandomSource, rng));
+    } else {
+        // Reseeded before the count was read, and nothing drawn since.
+        QVERIFY(IsRecentTick(RandomSource.RandSeed));
+        QVERIFY(RandomSource.RandSeed != RandomSource.SeedCopy);
+    }
+    QVERIFY(SamePicture(Picture(), expected));
+    // Only the first sentence's command ran.
+    QVERIFY(!form_->Timer1->isActive());
+    QCOMPARE(P, 0);
+}
+
+void AccessibilityTest::enterInSecondFieldStartsGradualDrawing_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Return") << "2" << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << "2" << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    // Starting reads no target: a bad one is reported by the first tick, not by Enter.
+    QTest::newRow("bad target") << "x" << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+}
+
+void AccessibilityTest::enterInSecondFieldStartsGradualDrawing() {
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    form_->Button1Click();
+    const TCanvas before = Picture();
+    const TRandom sourceBefore = RandomSource;
+    P = 7; // as an earlier run may have left it
+    QTest::keyClicks(form_->Edit2, target);
+    ReportAnswerer answerer(&PressOk);
+    QTest::keyClick(form_->Edit2, Qt::Key(key), modifiers);
+
+    QVERIFY(form_->Timer1->isActive());
+    QCOMPARE(P, 0);
+    QCOMPARE(answerer.reports.size(), 0);
+    // Nothing drawn until the first tick.
+    QVERIFY(SamePicture(Picture(), before));
+    QVERIFY(SameSource(RandomSource, sourceBefore));
+}
+
+// A screen reader says each control's name and role, and its description on request. The
+// two "Chcem" labels share a name, so their descriptions must tell them apart.
+void AccessibilityTest::everyControlTellsScreenReaderWhatItIs() {
+    struct Expected {
+        QString name;
+        QAccessible::Role role;
+    };
+    const QHash<QString, Expected> expected = {
+        {"Image1", {"Obrázok", QAccessible::Graphic}},
+        {"Button1", {"Motýľ", QAccessible::Button}},
+        {"Button2", {"Zmazať", QAccessible::Button}},
+        {"Label1", {"Koľko chceš motýľov?", QAccessible::StaticText}},
+        {"Label2", {"Chcem", QAccessible::StaticText}},
+        {"Edit1", {"Koľko motýľov", QAccessible::EditableText}},
+        {"Button3", {"motýľov", QAccessible::Button}},
+        {"Button4", {"motýľov postupne", QAccessible::Button}},
+        {"Edit2", {"Koľko motýľov postupne", QAccessible::EditableText}},
+        {"Label3", {"Koľko chceš motýľov postupne?", QAccessible::StaticText}},
+        {"Label4", {"Chcem", QAccessible::StaticText}},
+    };
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+    QVERIFY(window);
+    QSet<QString> descriptions;
+    qsizetype seen = 0;
+    for (QWidget* w : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible()) continue; // the timer
+        const QString id = w->objectName();
+        QVERIFY2(expected.contains(id), qPrintable(id + ": a control nobody named"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(a);
+        QVERIFY2(window->indexOfChild(a) >= 0, qPrintable(id + ": not reachable from the window"));
+        QCOMPARE(a->text(QAccessible::Name), expected[id].name);
+        QCOMPARE(a->role(), expected[id].role);
+
+        const QString description = a->text(QAccessible::Description);
+        QVERIFY2(!description.isEmpty(), qPrintable(id + ": no description"));
+        const bool english = std::all_of(description.begin(), description.end(),
+                                         [](QChar c) { return c.unicode() < 0x80; });
+        QVERIFY2(english, qPrintable(id + ": description not in plain English"));
+        QVERIFY2(!descriptions.contains(description), qPrintable(id + ": description repeated"));
+        descriptions.insert(description);
+        ++seen;
+    }
+    QCOMPARE(seen, expected.size());
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

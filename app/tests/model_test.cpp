@@ -1,0 +1,291 @@
+// A long random run of clicks, typed counts, Enter presses and ticks, checked after every
+// step against a small model of what the program must hold: P, whether the timer runs, how
+// many butterflies have been painted, the count fields and the reports shown.
+
+#include "error_report.h"
+#include "program_state.h"
+#include "report_answerer.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+
+using picture::TRandom;
+
+namespace {
+
+constexpr int kSteps = 10000;
+constexpr std::uint32_t kSeed = 5; // fixed, so a failure can be run again
+
+int kills = 0;
+
+void RecordKill() {
+    ++kills;
+}
+
+enum class Action {
+    ClickOne,
+    ClickErase,
+    ClickAtOnce,
+    ClickGradual,
+    TypeFirst,
+    TypeSecond,
+    EnterFirst,
+    EnterSecond,
+    Tick
+};
+
+// How often each action comes up: ticks most, as they would in use.
+constexpr std::array kMix = {
+    Action::Tick,       Action::Tick,        Action::Tick,        Action::Tick,
+    Action::Tick,       Action::Tick,        Action::ClickOne,    Action::ClickOne,
+    Action::ClickErase, Action::ClickAtOnce, Action::ClickAtOnce, Action::ClickGradual,
+    Action::TypeFirst,  Action::TypeFirst,   Action::TypeSecond,  Action::TypeSecond,
+    Action::EnterFirst, Action::EnterSecond,
+};
+
+// Texts typed into Edit1, which keeps only their digits.
+const QStringList kFirstTexts = {"", "0", "1", "2", "3", "5", "-2", "x", "1a2"};
+
+// Texts typed into Edit2 and the target each stands for (none: it is not an integer). The
+// answers are written out, so the model does not borrow the program's own conversion.
+struct Target {
+    QString text;
+    std::optional<std::int32_t> value;
+};
+const std::array<Target, 12> kSecondTexts = {{{"", {}},
+                                              {"0", 0},
+                                              {"1", 1},
+                                              {"2", 2},
+                                              {"3", 3},
+                                              {"5", 5},
+                                              {"-1", -1},
+                                              {" 4", 4},
+                                              {"$3", 3},
+                                              {"x", {}},
+                                              {"4 ", {}},
+                                              {"-", {}}}};
+
+QString Invalid(const QString& text) {
+    return '"' + text + QStringLiteral("\" is an invalid integer.");
+}
+
+// What the program must hold after each step.
+struct Model {
+    std::int32_t P = 0;
+    bool timerOn = false;
+    QString edit1;
+    Target edit2;
+    // Mirrors the program's random source: six numbers per butterfly (two for the anchor,
+    // four colours), so it matches only if exactly the butterflies predicted were painted.
+    TRandom source;
+    long butterflies = 0;
+    qsizetype reports = 0;
+    QString lastReport; // the first line of the last report shown
+
+    void Paint(int n) {
+        for (int i = 0; i < 6 * n; ++i)
+            source.Next();
+        butterflies += n;
+    }
+    void Reported(const QString& text) {
+        ++reports;
+        lastReport = Invalid(text);
+    }
+};
+
+} // namespace
+
+class ModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void randomUseMatchesModel();
+
+private:
+    // Does `action` to the window and to the model; returns what was done, for the log.
+    QString Step(Action action);
+    // The reseed the program just made from the clock, copied into the model; `drew` says
+    // whether the program has drawn since (the model's prediction).
+    void Reseed(bool drew);
+    void AtOnce();
+    void Tick();
+    void Type(QLineEdit* edit, const QString& text);
+    void Enter(QLineEdit* edit);
+    // Where the window and the model differ, or empty.
+    QString Difference(Action done) const;
+
+    std::mt19937 rng_{kSeed};
+    std::unique_ptr<TForm1> form_;
+    Model model_;
+    std::unique_ptr<ReportAnswerer> answerer_;
+    QString clockFault_;
+    int timerStops_ = 0;
+    KillProgramFn realKill_ = nullptr;
+};
+
+void ModelTest::initTestCase() {
+    realKill_ = SetKillProgram(&RecordKill);
+}
+
+void ModelTest::cleanupTestCase() {
+    SetKillProgram(realKill_);
+    QCOMPARE(kills, 0);
+}
+
+void ModelTest::Reseed(bool drew) {
+    const std::int32_t tick = drew ? LastSeed(RandomSource) : RandomSource.RandSeed;
+    if (!IsRecentTick(tick))
+        clockFault_ = QStringLiteral("reseeded from %1, not the clock").arg(tick);
+    model_.source.Randomize(static_cast<std::uint32_t>(tick));
+}
+
+void ModelTest::AtOnce() {
+    if (model_.edit1.isEmpty()) {
+        Reseed(false);
+        model_.Reported(model_.edit1);
+        return;
+    }
+    const int n = model_.edit1.toInt(); // digits only, and few of them
+    Reseed(n > 0);
+    model_.Paint(n);
+}
+
+void ModelTest::Tick() {
+    form_->Timer1Timer();
+    Reseed(true);
+    model_.Paint(1);
+    ++model_.P;
+    if (!model_.edit2.value) {
+        model_.Reported(model_.edit2.text);
+    } else if (*model_.edit2.value == model_.P) {
+        model_.timerOn = false;
+        ++timerStops_;
+    }
+}
+
+void ModelTest::Type(QLineEdit* edit, const QString& text) {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+void ModelTest::Enter(QLineEdit* edit) {
+    if (rng_() % 2)
+        QTest::keyClick(edit, Qt::Key_Return);
+    else
+        QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+}
+
+QString ModelTest::Step(Action action) {
+    switch (action) {
+    case Action::ClickOne:
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        model_.Paint(1);
+        return QStringLiteral("click Motýľ");
+    case Action::ClickErase:
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        return QStringLiteral("click Zmazať");
+    case Action::ClickAtOnce:
+        QTest::mouseClick(form_->Button3, Qt::LeftButton);
+        AtOnce();
+        return QStringLiteral("click motýľov");
+    case Action::EnterFirst:
+        Enter(form_->Edit1);
+        AtOnce();
+        return QStringLiteral("Enter in Edit1");
+    case Action::ClickGradual:
+        QTest::mouseClick(form_->Button4, Qt::LeftButton);
+        model_.timerOn = true;
+        model_.P = 0;
+        return QStringLiteral("click motýľov postupne");
+    case Action::EnterSecond:
+        Enter(form_->Edit2);
+        model_.timerOn = true;
+        model_.P = 0;
+        return QStringLiteral("Enter in Edit2");
+    case Action::TypeFirst: {
+        const QString text = kFirstTexts[qsizetype(rng_() % kFirstTexts.size())];
+        Type(form_->Edit1, text);
+        model_.edit1.clear();
+        for (const QChar c : text)
+            if (c >= u'0' && c <= u'9') model_.edit1 += c;
+        return QStringLiteral("type \"%1\" into Edit1").arg(text);
+    }
+    case Action::TypeSecond: {
+        model_.edit2 = kSecondTexts[rng_() % kSecondTexts.size()];
+        Type(form_->Edit2, model_.edit2.text);
+        return QStringLiteral("type \"%1\" into Edit2").arg(model_.edit2.text);
+    }
+    case Action::Tick:
+        if (!model_.timerOn) return QStringLiteral("no tick: the timer is off");
+        Tick();
+        return QStringLiteral("tick");
+    }
+    return {};
+}
+
+QString ModelTest::Difference(Action done) const {
+    QStringList d;
+    if (P != model_.P) d << QStringLiteral("P is %1, model %2").arg(P).arg(model_.P);
+    if (form_->Timer1->isActive() != model_.timerOn)
+        d << QStringLiteral("timer %1").arg(model_.timerOn ? "off" : "on");
+    if (!SameSource(RandomSource, model_.source))
+        d << QStringLiteral("random source differs: not %1 butterflies painted")
+                 .arg(model_.butterflies);
+    if (!clockFault_.isEmpty()) d << clockFault_;
+    if (form_->Edit1->text() != model_.edit1)
+        d << QStringLiteral("Edit1 holds \"%1\", model \"%2\"")
+                 .arg(form_->Edit1->text(), model_.edit1);
+    if (form_->Edit2->text() != model_.edit2.text)
+        d << QStringLiteral("Edit2 holds \"%1\", model \"%2\"")
+                 .arg(form_->Edit2->text(), model_.edit2.text);
+    const QList<Report>& shown = answerer_->reports;
+    if (shown.size() != model_.reports)
+        d << QStringLiteral("%1 reports, model %2").arg(shown.size()).arg(model_.reports);
+    else if (!shown.isEmpty() && !shown.last().text.startsWith(model_.lastReport + u'\r'))
+        d << QStringLiteral("report says \"%1\", model \"%2\"")
+                 .arg(shown.last().text.section(u'\r', 0, 0), model_.lastReport);
+    if (done == Action::ClickErase && !AllWhite(form_->Image1->Canvas()))
+        d << QStringLiteral("picture not white after erasing");
+    return d.join(QStringLiteral("; "));
+}
+
+void ModelTest::randomUseMatchesModel() {
+    P = 0;
+    RandomSource = TRandom{};
+    form_ = std::make_unique<TForm1>();
+    form_->Timer1->setInterval(3600 * 1000); // the ticks are the run's own
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    answerer_ = std::make_unique<ReportAnswerer>(&PressOk);
+
+    QStringList recent; // the last steps, to show how a difference came about
+    for (int step = 1; step <= kSteps; ++step) {
+        const Action action = kMix[rng_() % kMix.size()];
+        recent << QStringLiteral("%1: %2").arg(step).arg(Step(action));
+        if (recent.size() > 12) recent.removeFirst();
+        const QString difference = Difference(action);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference + QStringLiteral("\nafter:\n  ") +
+                                                  recent.join(QStringLiteral("\n  "))));
+    }
+    // The run must have gone down every road the model knows, or it proved little.
+    QVERIFY(model_.butterflies > kSteps / 4);
+    QVERIFY(model_.reports > 20);
+    QVERIFY(timerStops_ > 20);
+
+    answerer_.reset();
+    form_.reset();
+}
+
+QTEST_MAIN(ModelTest)
+#include "model_test.moc"

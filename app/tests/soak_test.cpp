@@ -1,0 +1,136 @@
+// Gradual drawing left running with a target that is not a number, as a classroom computer
+// may be left for a day: every tick draws, counts and fails, and nobody answers the report
+// for minutes at a time.
+
+#include "error_report.h"
+#include "report_answerer.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstddef>
+#include <malloc.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BUTTERFLIES_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define BUTTERFLIES_ASAN 1
+#endif
+#ifdef BUTTERFLIES_ASAN
+// The sanitizer's own count of bytes in use; not every compiler ships its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+constexpr int kTicks = 100000;
+// Ticks that go on behind each report before it is answered.
+constexpr int kTicksPerReport = 100;
+// From here on the heap must stay where it is: caches have filled by then.
+constexpr int kSettledTick = 10000;
+// Room for the allocator's own bookkeeping. A leak of 16 bytes a tick, or of one
+// report box per report, goes past it.
+constexpr std::size_t kHeapSlack = std::size_t{1} << 20;
+// The heap is measured between reports, with none open.
+static_assert(kSettledTick % kTicksPerReport == 0 && kTicks % kTicksPerReport == 0);
+
+int kills = 0;
+
+void RecordKill() {
+    ++kills;
+}
+
+// Bytes the program holds on the heap now. Exact, unlike the resident size, which also
+// counts what the allocator keeps back (and, under AddressSanitizer, its quarantine).
+std::size_t HeapInUse() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#ifdef BUTTERFLIES_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
+
+} // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void badTargetTicksOnWithFlatMemoryAndOneReportAtATime();
+
+private:
+    KillProgramFn realKill_ = nullptr;
+};
+
+void SoakTest::initTestCase() {
+    realKill_ = SetKillProgram(&RecordKill);
+}
+
+void SoakTest::cleanupTestCase() {
+    SetKillProgram(realKill_);
+    QCOMPARE(kills, 0);
+}
+
+void SoakTest::badTargetTicksOnWithFlatMemoryAndOneReportAtATime() {
+    TForm1 form;
+    form.Timer1->setInterval(3600 * 1000); // the test drives the ticks itself
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::keyClicks(form.Edit2, QStringLiteral("x"));
+    QTest::mouseClick(form.Button4, Qt::LeftButton);
+
+    int ticks = 0;
+    int firstWrongTick = 0; // the first tick after which P or the timer was wrong
+    const auto check = [&] {
+        if (firstWrongTick == 0 && (P != ticks || !form.Timer1->isActive())) firstWrongTick = ticks;
+    };
+    const auto tick = [&] {
+        ++ticks;
+        form.Timer1Timer();
+        check();
+    };
+    // Every tick behind an open report fails too; none of them may open a second one.
+    ReportAnswerer answerer([&](QMessageBox& box) {
+        check(); // the tick that opened the report has counted already
+        for (int i = 1; i < kTicksPerReport; ++i)
+            tick();
+        PressOk(box);
+    });
+
+    std::size_t settledHeap = 0;
+    qsizetype settledWidgets = 0;
+    while (ticks < kTicks) {
+        tick(); // opens the report, and the ticks behind it run before it returns
+        QVERIFY2(answerer.reports.size() == 1, qPrintable(QStringLiteral("%1 reports up to tick %2")
+                                                              .arg(answerer.reports.size())
+                                                              .arg(ticks)));
+        answerer.reports.clear();
+        if (ticks == kSettledTick) {
+            settledHeap = HeapInUse();
+            settledWidgets = QApplication::allWidgets().size();
+        }
+    }
+
+    QCOMPARE(firstWrongTick, 0);
+    QCOMPARE(P, kTicks);
+    QVERIFY(form.Timer1->isActive());
+    QCOMPARE(QApplication::allWidgets().size(), settledWidgets);
+    const std::size_t heap = HeapInUse();
+    QVERIFY2(heap < settledHeap + kHeapSlack,
+             qPrintable(QStringLiteral("heap grew by %1 bytes from tick %2 to tick %3")
+                            .arg(qint64(heap) - qint64(settledHeap))
+                            .arg(kSettledTick)
+                            .arg(kTicks)));
+}
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
