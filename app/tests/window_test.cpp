@@ -61,6 +61,7 @@ private slots:
     void resizingMovesNoControlAndKeepsPictureSize();
     void pictureIsShownOneToOneAndSharpWhenScaled();
     void clickingPictureOrFirstLabelChangesNothing();
+    void windowIconIsTheButterflyAtEverySize();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -299,6 +300,18 @@ void WindowTest::clickingPictureOrFirstLabelChangesNothing() {
     QCOMPARE(P, pBefore);
     QVERIFY(form_->Timer1->isActive());
     QCOMPARE(RandomSource.Random(1000000), rngBefore.Random(1000000));
+}
+
+// The icon is painted at start-up rather than loaded, so a broken painter would show as a
+// blank or opaque square rather than fail to load.
+void WindowTest::windowIconIsTheButterflyAtEverySize() {
+    const QIcon icon = form_->windowIcon();
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);                 // background shows through
+        QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255); // the body is solid
+    }
 }
 
 QTEST_MAIN(WindowTest)
