@@ -6,7 +6,7 @@
 namespace picture::detail {
 
 ClaimMap::ClaimMap(std::int32_t width, std::int32_t height)
-    : width_(width), height_(height), words_((width + 63) / 64), tilesX_(words_ * 4),
+    : height_(height), words_((width + 63) / 64), tilesX_(words_ * 4),
       tileWords_((tilesX_ + 63) / 64),
       bits_(static_cast<std::size_t>(words_) * static_cast<std::size_t>(height), ~0ull),
       tileLeft_(static_cast<std::size_t>(tilesX_) *

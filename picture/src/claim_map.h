@@ -48,7 +48,7 @@ private:
     }
     static std::uint64_t Mask(std::int32_t x0, std::int32_t x1, std::int32_t w) noexcept;
 
-    std::int32_t width_, height_, words_, tilesX_, tileWords_;
+    std::int32_t height_, words_, tilesX_, tileWords_;
     std::vector<std::uint64_t> bits_;     // 1 = claimed; bits past the width stay 1
     std::vector<std::int32_t> tileLeft_;  // unclaimed pixels per tile
     std::vector<std::uint64_t> tileDone_; // 1 = tile has none left, per tile row

@@ -1,0 +1,106 @@
+// Every text converts exactly as the plain model says: the same value, or the same failure
+// with the same message.
+
+#include "fail.h"
+#include "strtoint.h"
+#include "strtoint_model.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using fuzz::Fail;
+using fuzz::ModelStrToInt;
+using fuzz::Outcome;
+
+Outcome Convert(std::string_view text) {
+    try {
+        return {StrToInt(text), ""};
+    } catch (const EConvertError& e) {
+        return {std::nullopt, e.what()};
+    }
+}
+
+std::string Describe(const Outcome& o) {
+    return o.value ? std::to_string(*o.value) : "failure " + o.message;
+}
+
+// The model is only worth comparing against when it reads these texts right itself.
+void CheckModel() {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::string_view text;
+        std::optional<std::int32_t> value;
+    } known[] = {
+        {" 7", 7},
+        {"\t \t9", 9},
+        {"+12", 12},
+        {"-0", 0},
+        {"$A", 10},
+        {"xff", 255},
+        {"XfF", 255},
+        {"-0x1F", -31},
+        {"0X10", 16},
+        {"%101", 5},
+        {"&17", 15},
+        {"007", 7},
+        {"2147483647", kMax},
+        {"-2147483648", kMin},
+        {"$7FFFFFFF", kMax},
+        {"-$80000000", kMin},
+        {"%1111111111111111111111111111111", kMax},
+        {"-%10000000000000000000000000000000", kMin},
+        {"%10000000000000000000000000000000", std::nullopt},
+        {"7 ", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"+", std::nullopt},
+        {"x", std::nullopt},
+        {"0x", std::nullopt},
+        {"- 1", std::nullopt},
+        {"+-1", std::nullopt},
+        {"$-1", std::nullopt},
+        {"0x0x1", std::nullopt},
+        {"%2", std::nullopt},
+        {"&8", std::nullopt},
+        {"9a", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"$80000000", std::nullopt},
+        {"$FFFFFFFF", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const auto& k : known) {
+        const Outcome o = ModelStrToInt(k.text);
+        if (o.value != k.value)
+            Fail("the model reads \"%.*s\" as %s", static_cast<int>(k.text.size()), k.text.data(),
+                 Describe(o).c_str());
+    }
+    if (ModelStrToInt("0x").message != "\"0x\" is an invalid integer")
+        Fail("the model's message is \"%s\"", ModelStrToInt("0x").message.c_str());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    CheckModel();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Outcome expected = ModelStrToInt(text);
+    // what() is a C string: a message shows the text up to its first NUL.
+    expected.message = expected.message.c_str();
+    const Outcome actual = Convert(text);
+    if (actual != expected)
+        Fail("StrToInt gives %s where %s is right", Describe(actual).c_str(),
+             Describe(expected).c_str());
+    return 0;
+}
