@@ -37,7 +37,7 @@ constexpr std::int32_t kPlainLoopBelow = 2048;
 // Anchors are kept small so the stamp applies and every offset stays far from overflow.
 constexpr std::int32_t kMaxRange = 1 << 16;
 
-// 1. Releases every pixel some anchor of the range can paint. Row i of the stamp, moved by
+// Releases every pixel some anchor of the range can paint. Row i of the stamp, moved by
 //    every X of the range, covers one interval as long as the range is wider than any gap
 //    between the row's runs; the caller checks that.
 void ReleaseReachable(ClaimMap& claims, const ButterflyStamp& stamp, AnchorRange a,
@@ -133,19 +133,12 @@ constexpr std::int64_t kFilterBelow = 2048;
 // Paints the butterfly's still unclaimed pixels and claims them.
 void Claim(ClaimMap& claims, TCanvas& canvas, const ButterflyStamp& stamp, std::int32_t X,
            std::int32_t Y, const ButterflyColours& colours) {
-    const std::array<Pixel, 4> ink{ToPixel(colours.Outline), ToPixel(colours.UpperWing),
-                                   ToPixel(colours.LowerWing), ToPixel(colours.Body)};
-    const TRect box = stamp.Box();
-    const std::int32_t first = std::max(0, -(Y + box.Top));
-    const std::int32_t last = std::min(box.Bottom - box.Top, canvas.Height() - (Y + box.Top));
-    for (std::int32_t i = first; i < last; ++i)
-        for (const auto* r = stamp.RowBegin(i); r != stamp.RowEnd(i); ++r) {
-            const std::int32_t x0 = std::max(0, X + r->X0);
-            const std::int32_t x1 = std::min(canvas.Width(), X + r->X1);
-            if (x0 < x1)
-                claims.ClaimRun(canvas, Y + box.Top + i, x0, x1,
-                                ink[static_cast<std::size_t>(r->Part)]);
-        }
+    const std::array<Pixel, 4> ink = colours.Inks();
+    stamp.ForEachClippedRun(canvas.Width(), canvas.Height(), X, Y,
+                            [&](std::int32_t y, std::int32_t x0, std::int32_t x1, FigurePart part) {
+                                claims.ClaimRun(canvas, y, x0, x1,
+                                                ink[static_cast<std::size_t>(part)]);
+                            });
 }
 
 // Butterflies per chunk of random numbers: the first chunk (the batch's end) is small since
@@ -190,12 +183,12 @@ void DrawAtOnce(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, s
         return;
     }
 
-    // 2. Everything reachable starts unclaimed; the rest is never painted.
+    // 1. Everything reachable starts unclaimed; the rest is never painted.
     ClaimMap claims(canvas.Width(), canvas.Height());
     ReleaseReachable(claims, stamp, range, canvas.Width(), canvas.Height());
     AnchorFilter filter(range);
 
-    // 3. Walk the chunks from the end. Each starts from the reseeded state jumped to its
+    // 2. Walk the chunks from the end. Each starts from the reseeded state jumped to its
     //    first number; the last chunk's generator ends where the whole batch leaves it.
     rng.Sync();
     const TRandom start = rng;
@@ -214,23 +207,15 @@ void DrawAtOnce(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, s
             return TRandom::Temper(raw[static_cast<std::size_t>((j - begin) * kDraws + k)]);
         };
         const auto colours = [&](std::int64_t j) {
-            return ButterflyColours{static_cast<TColor>(TRandom::Scale(draw(j, 2), 0x1090000)),
-                                    static_cast<TColor>(TRandom::Scale(draw(j, 3), 0x1000000)),
-                                    static_cast<TColor>(TRandom::Scale(draw(j, 4), 0x1000000)),
-                                    static_cast<TColor>(TRandom::Scale(draw(j, 5), 0x1000000))};
+            return ButterflyColours::FromOutputs(draw(j, 2), draw(j, 3), draw(j, 4), draw(j, 5));
         };
         if (end == n) {
             // The state the last butterfly leaves, as DrawButterfly would.
-            const std::int32_t X = TRandom::Scale(draw(n - 1, 0), W) - D;
-            const std::int32_t Y = TRandom::Scale(draw(n - 1, 1), H) - D;
-            const ButterflyColours c = colours(n - 1);
-            canvas.Pen.Width = 2;
-            canvas.Pen.Color = c.Outline;
-            canvas.Brush.Color = c.Body;
-            canvas.PenPos = {X + 120, Y + 160};
+            LeaveButterflyState(canvas, TRandom::Scale(draw(n - 1, 0), W) - D,
+                                TRandom::Scale(draw(n - 1, 1), H) - D, colours(n - 1));
             rng = gen;
         }
-        // 4. Back to front through the chunk; stop as soon as nothing is left to claim.
+        // 3. Back to front through the chunk; stop as soon as nothing is left to claim.
         for (std::int64_t j = end - 1; j >= begin && claims.Unclaimed() > 0; --j) {
             const std::int32_t X = TRandom::Scale(draw(j, 0), W) - D;
             const std::int32_t Y = TRandom::Scale(draw(j, 1), H) - D;

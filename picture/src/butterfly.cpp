@@ -5,21 +5,18 @@
 namespace picture {
 
 void DrawButterfly(TCanvas& c, TRandom& rng, std::int32_t X, std::int32_t Y) {
-    ButterflyColours colours{};
-    colours.Outline = static_cast<TColor>(rng.Random(0x1090000));
-    colours.UpperWing = static_cast<TColor>(rng.Random(0x1000000));
-    colours.LowerWing = static_cast<TColor>(rng.Random(0x1000000));
-    colours.Body = static_cast<TColor>(rng.Random(0x1000000));
+    const std::uint32_t outline = rng.Next();
+    const std::uint32_t upper = rng.Next();
+    const std::uint32_t lower = rng.Next();
+    const std::uint32_t body = rng.Next();
+    const auto colours = ButterflyColours::FromOutputs(outline, upper, lower, body);
     if (!ButterflyStamp::CanPaintAt(X, Y)) {
         PaintButterflyShapes(c, X, Y, colours);
         return;
     }
     // The stamp holds exactly what the shapes paint; leave the state they would leave.
     ButterflyStamp::Get().Paint(c, X, Y, colours);
-    c.Pen.Width = 2;
-    c.Pen.Color = colours.Outline;
-    c.Brush.Color = colours.Body;
-    c.PenPos = {X + 120, Y + 160};
+    LeaveButterflyState(c, X, Y, colours);
 }
 
 TPoint NextAnchor(TRandom& rng, std::int32_t W, std::int32_t H, std::int32_t D) {

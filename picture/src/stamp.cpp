@@ -25,6 +25,14 @@ void PaintButterflyShapes(TCanvas& c, std::int32_t X, std::int32_t Y,
     c.LineTo(at(X, 120), at(Y, 160));
 }
 
+void LeaveButterflyState(TCanvas& c, std::int32_t X, std::int32_t Y,
+                         const ButterflyColours& colours) noexcept {
+    c.Pen.Width = 2;
+    c.Pen.Color = colours.Outline;
+    c.Brush.Color = colours.Body;
+    c.PenPos = {X + 120, Y + 160};
+}
+
 const ButterflyStamp& ButterflyStamp::Get() {
     static const ButterflyStamp stamp;
     return stamp;
@@ -71,26 +79,23 @@ ButterflyStamp::ButterflyStamp() {
 
 void ButterflyStamp::Paint(TCanvas& canvas, std::int32_t X, std::int32_t Y,
                            const ButterflyColours& colours) const noexcept {
-    const std::array<Pixel, 4> ink{ToPixel(colours.Outline), ToPixel(colours.UpperWing),
-                                   ToPixel(colours.LowerWing), ToPixel(colours.Body)};
-    const std::int32_t rows = box_.Bottom - box_.Top;
-    const std::int32_t firstRow = std::max(0, -(Y + box_.Top));
-    const std::int32_t lastRow = std::min(rows, canvas.Height() - (Y + box_.Top));
-    const std::int32_t width = canvas.Width();
-    const bool wholeRows = X + box_.Left >= 0 && X + box_.Right <= width;
-    for (std::int32_t i = firstRow; i < lastRow; ++i) {
-        const std::int32_t y = Y + box_.Top + i;
-        if (wholeRows) {
-            // Most butterflies lie inside horizontally: no clipping per run.
-            Pixel* row = canvas.Pixels() + static_cast<std::ptrdiff_t>(y) * canvas.Stride() + X;
-            for (const Run* r = RowBegin(i); r != RowEnd(i); ++r)
-                std::fill(row + r->X0, row + r->X1, ink[static_cast<std::size_t>(r->Part)]);
-            continue;
-        }
-        for (const Run* r = RowBegin(i); r != RowEnd(i); ++r) {
-            const std::int32_t x0 = std::max(0, X + r->X0), x1 = std::min(width, X + r->X1);
-            if (x0 < x1) canvas.FillSpan(y, x0, x1, ink[static_cast<std::size_t>(r->Part)]);
-        }
+    const std::array<Pixel, 4> ink = colours.Inks();
+    const auto inkOf = [&](FigurePart part) { return ink[static_cast<std::size_t>(part)]; };
+    if (X + box_.Left < 0 || X + box_.Right > canvas.Width()) {
+        ForEachClippedRun(canvas.Width(), canvas.Height(), X, Y,
+                          [&](std::int32_t y, std::int32_t x0, std::int32_t x1, FigurePart part) {
+                              canvas.FillSpan(y, x0, x1, inkOf(part));
+                          });
+        return;
+    }
+    // Most butterflies lie inside horizontally: then only rows need clipping.
+    const std::int32_t first = std::max(0, -(Y + box_.Top));
+    const std::int32_t last = std::min(box_.Bottom - box_.Top, canvas.Height() - (Y + box_.Top));
+    for (std::int32_t i = first; i < last; ++i) {
+        Pixel* row =
+            canvas.Pixels() + static_cast<std::ptrdiff_t>(Y + box_.Top + i) * canvas.Stride() + X;
+        for (const Run* r = RowBegin(i); r != RowEnd(i); ++r)
+            std::fill(row + r->X0, row + r->X1, inkOf(r->Part));
     }
 }
 

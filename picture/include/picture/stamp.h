@@ -2,7 +2,9 @@
 // The butterfly figure precomputed as row runs, so painting one is clipping runs and filling.
 
 #include "picture/canvas.h"
+#include "picture/random.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -15,12 +17,30 @@ enum class FigurePart : std::uint8_t { Outline, UpperWing, LowerWing, Body };
 // The colour values of one butterfly, as drawn from the random source.
 struct ButterflyColours {
     TColor Outline, UpperWing, LowerWing, Body;
+
+    // The colours made of a butterfly's four random outputs, in drawing order.
+    static constexpr ButterflyColours FromOutputs(std::uint32_t outline, std::uint32_t upper,
+                                                  std::uint32_t lower, std::uint32_t body) {
+        return {static_cast<TColor>(TRandom::Scale(outline, 0x1090000)),
+                static_cast<TColor>(TRandom::Scale(upper, 0x1000000)),
+                static_cast<TColor>(TRandom::Scale(lower, 0x1000000)),
+                static_cast<TColor>(TRandom::Scale(body, 0x1000000))};
+    }
+
+    // The pixel each FigurePart paints, indexed by the part.
+    constexpr std::array<Pixel, 4> Inks() const noexcept {
+        return {ToPixel(Outline), ToPixel(UpperWing), ToPixel(LowerWing), ToPixel(Body)};
+    }
 };
 
 // Paints the figure at (X, Y) with the canvas's own Ellipse, MoveTo and LineTo, in the
 // figure's painting order, leaving pen, brush and PenPos as those calls do.
 void PaintButterflyShapes(TCanvas& canvas, std::int32_t X, std::int32_t Y,
                           const ButterflyColours& colours);
+
+// Leaves pen, brush and PenPos as PaintButterflyShapes at (X, Y) does, painting nothing.
+void LeaveButterflyState(TCanvas& canvas, std::int32_t X, std::int32_t Y,
+                         const ButterflyColours& colours) noexcept;
 
 // The pixels PaintButterflyShapes covers, relative to the anchor, as runs per row tagged with
 // the part that shows there last. Runs of a row are sorted and disjoint.
@@ -44,6 +64,21 @@ public:
     // pen, brush or PenPos. Requires CanPaintAt(X, Y).
     void Paint(TCanvas& canvas, std::int32_t X, std::int32_t Y,
                const ButterflyColours& colours) const noexcept;
+
+    // Calls f(y, x0, x1, part) for each run of the butterfly at (X, Y) that shows in a
+    // width x height picture, clipped to it, rows in increasing order. Requires CanPaintAt.
+    template <class F>
+    void ForEachClippedRun(std::int32_t width, std::int32_t height, std::int32_t X, std::int32_t Y,
+                           F&& f) const {
+        const std::int32_t first = std::max(0, -(Y + box_.Top));
+        const std::int32_t last = std::min(box_.Bottom - box_.Top, height - (Y + box_.Top));
+        for (std::int32_t i = first; i < last; ++i)
+            for (const Run* r = RowBegin(i); r != RowEnd(i); ++r) {
+                const std::int32_t x0 = std::max(0, X + r->X0);
+                const std::int32_t x1 = std::min(width, X + r->X1);
+                if (x0 < x1) f(Y + box_.Top + i, x0, x1, r->Part);
+            }
+    }
 
     // Relative bounding box of all runs (half-open).
     TRect Box() const noexcept { return box_; }
