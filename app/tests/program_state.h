@@ -16,16 +16,12 @@ inline bool AllWhite(const picture::TCanvas& c) {
 
 // Same pixels and the same lasting pen, brush and position.
 inline bool SamePicture(const picture::TCanvas& a, const picture::TCanvas& b) {
-    return a.Width() == b.Width() && a.Height() == b.Height() &&
-           std::equal(a.Pixels(), a.Pixels() + a.Stride() * a.Height(), b.Pixels()) &&
-           a.Pen.Width == b.Pen.Width && a.Pen.Color == b.Pen.Color &&
-           a.Brush.Color == b.Brush.Color && a.Brush.Style == b.Brush.Style && a.PenPos == b.PenPos;
+    return a == b;
 }
 
 // Same seed, same generator state: the next draws will be the same.
 inline bool SameSource(const picture::TRandom& a, const picture::TRandom& b) {
-    return a.RandSeed == b.RandSeed && a.SeedCopy == b.SeedCopy && a.Started == b.Started &&
-           a.Index == b.Index && a.Mt == b.Mt;
+    return a == b;
 }
 
 // The seed the source last started from (it keeps that seed's complement).

@@ -62,6 +62,9 @@ public:
     }
     // Fills Mt from seed with the standard initialisation and sets Index to N.
     void Seed(std::uint32_t seed) noexcept;
+
+    // Same seed and state: the same numbers from here on.
+    friend bool operator==(const TRandom&, const TRandom&) = default;
 };
 
 } // namespace picture
