@@ -2,6 +2,7 @@
 // control tells a screen reader what it is and what it does.
 
 #include "error_report.h"
+#include "kill_recorder.h"
 #include "program_state.h"
 #include "report_answerer.h"
 #include "unit1.h"
@@ -23,11 +24,6 @@ using picture::TRandom;
 namespace {
 
 constexpr int kHour = 3600 * 1000;
-int kills = 0;
-
-void RecordKill() {
-    ++kills;
-}
 
 } // namespace
 
@@ -35,8 +31,6 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -50,16 +44,8 @@ private:
     TCanvas& Picture() { return form_->Image1->Canvas(); }
 
     std::unique_ptr<TForm1> form_;
-    KillProgramFn realKill_ = nullptr;
+    KillRecorder killRecorder_;
 };
-
-void AccessibilityTest::initTestCase() {
-    realKill_ = SetKillProgram(&RecordKill);
-}
-
-void AccessibilityTest::cleanupTestCase() {
-    SetKillProgram(realKill_);
-}
 
 void AccessibilityTest::init() {
     kills = 0;

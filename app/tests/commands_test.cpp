@@ -2,6 +2,7 @@
 // and the random source, and how a failed count is reported.
 
 #include "error_report.h"
+#include "kill_recorder.h"
 #include "program_state.h"
 #include "report_answerer.h"
 #include "unit1.h"
@@ -23,12 +24,6 @@ using picture::TRandom;
 namespace {
 
 constexpr int kHour = 3600 * 1000;
-int kills = 0;
-
-void RecordKill() {
-    ++kills;
-}
-
 // `before` with the butterfly of one tick added, the tick having reseeded from the clock to
 // the seed `source` last started from.
 TCanvas AfterTick(TCanvas before, const TRandom& source) {
@@ -47,8 +42,6 @@ class CommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -76,16 +69,8 @@ private:
     void FreshProgram();
 
     std::unique_ptr<TForm1> form_;
-    KillProgramFn realKill_ = nullptr;
+    KillRecorder killRecorder_;
 };
-
-void CommandsTest::initTestCase() {
-    realKill_ = SetKillProgram(&RecordKill);
-}
-
-void CommandsTest::cleanupTestCase() {
-    SetKillProgram(realKill_);
-}
 
 // The program-wide state as at start, and a new window.
 void CommandsTest::FreshProgram() {

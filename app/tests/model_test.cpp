@@ -3,6 +3,7 @@
 // many butterflies have been painted, the count fields and the reports shown.
 
 #include "error_report.h"
+#include "kill_recorder.h"
 #include "program_state.h"
 #include "report_answerer.h"
 #include "unit1.h"
@@ -22,12 +23,6 @@ namespace {
 
 constexpr int kSteps = 10000;
 constexpr std::uint32_t kSeed = 5; // fixed, so a failure can be run again
-
-int kills = 0;
-
-void RecordKill() {
-    ++kills;
-}
 
 enum class Action {
     ClickOne,
@@ -106,7 +101,6 @@ class ModelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanupTestCase();
 
     void randomUseMatchesModel();
@@ -130,15 +124,10 @@ private:
     std::unique_ptr<ReportAnswerer> answerer_;
     QString clockFault_;
     int timerStops_ = 0;
-    KillProgramFn realKill_ = nullptr;
+    KillRecorder killRecorder_;
 };
 
-void ModelTest::initTestCase() {
-    realKill_ = SetKillProgram(&RecordKill);
-}
-
 void ModelTest::cleanupTestCase() {
-    SetKillProgram(realKill_);
     QCOMPARE(kills, 0);
 }
 

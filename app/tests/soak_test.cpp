@@ -3,6 +3,7 @@
 // for minutes at a time.
 
 #include "error_report.h"
+#include "kill_recorder.h"
 #include "report_answerer.h"
 #include "unit1.h"
 
@@ -38,12 +39,6 @@ constexpr std::size_t kHeapSlack = std::size_t{1} << 20;
 // The heap is measured between reports, with none open.
 static_assert(kSettledTick % kTicksPerReport == 0 && kTicks % kTicksPerReport == 0);
 
-int kills = 0;
-
-void RecordKill() {
-    ++kills;
-}
-
 // Bytes the program holds on the heap now. Exact, unlike the resident size, which also
 // counts what the allocator keeps back (and, under AddressSanitizer, its quarantine).
 std::size_t HeapInUse() {
@@ -62,21 +57,15 @@ class SoakTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanupTestCase();
 
     void badTargetTicksOnWithFlatMemoryAndOneReportAtATime();
 
 private:
-    KillProgramFn realKill_ = nullptr;
+    KillRecorder killRecorder_;
 };
 
-void SoakTest::initTestCase() {
-    realKill_ = SetKillProgram(&RecordKill);
-}
-
 void SoakTest::cleanupTestCase() {
-    SetKillProgram(realKill_);
     QCOMPARE(kills, 0);
 }
 
