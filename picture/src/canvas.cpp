@@ -3,16 +3,53 @@
 #include "picture/rasterise.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace picture {
 
 TCanvas::TCanvas(std::int32_t width, std::int32_t height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-              ToPixel(clWhite)) {}
+      own_(PixelCount(), ToPixel(clWhite)), pixels_(own_.data()) {}
+
+TCanvas::TCanvas(std::int32_t width, std::int32_t height, std::span<Pixel> memory)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(memory.data()) {
+    assert(memory.size() >= PixelCount());
+    std::fill_n(pixels_, PixelCount(), ToPixel(clWhite));
+}
+
+TCanvas::TCanvas(const TCanvas& other)
+    : Pen(other.Pen), Brush(other.Brush), PenPos(other.PenPos), width_(other.width_),
+      height_(other.height_), own_(other.pixels_, other.pixels_ + other.PixelCount()),
+      pixels_(own_.data()) {}
+
+TCanvas& TCanvas::operator=(const TCanvas& other) {
+    if (this != &other) *this = TCanvas(other);
+    return *this;
+}
+
+TCanvas::TCanvas(TCanvas&& other) noexcept
+    : Pen(other.Pen), Brush(other.Brush), PenPos(other.PenPos), width_(other.width_),
+      height_(other.height_), own_(std::move(other.own_)),
+      pixels_(own_.empty() ? other.pixels_ : own_.data()) {}
+
+TCanvas& TCanvas::operator=(TCanvas&& other) noexcept {
+    Pen = other.Pen;
+    Brush = other.Brush;
+    PenPos = other.PenPos;
+    width_ = other.width_;
+    height_ = other.height_;
+    own_ = std::move(other.own_);
+    pixels_ = own_.empty() ? other.pixels_ : own_.data();
+    return *this;
+}
+
+bool operator==(const TCanvas& a, const TCanvas& b) noexcept {
+    return a.width_ == b.width_ && a.height_ == b.height_ && a.Pen == b.Pen && a.Brush == b.Brush &&
+           a.PenPos == b.PenPos && std::equal(a.pixels_, a.pixels_ + a.PixelCount(), b.pixels_);
+}
 
 void TCanvas::FillSpan(std::int32_t y, std::int32_t x0, std::int32_t x1, Pixel p) noexcept {
-    Pixel* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    Pixel* row = pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
     std::fill(row + x0, row + x1, p);
 }
 

@@ -13,6 +13,7 @@
 #include "picture/geometry.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace picture {
@@ -38,12 +39,21 @@ public:
     // A picture of width x height pixels (each clamped to 0 or more), every pixel white,
     // with the default pen (width 1, black) and brush (white, solid).
     TCanvas(std::int32_t width, std::int32_t height);
+    // The same, painting into `memory` (at least width x height pixels, row-major, no
+    // padding), which the caller keeps alive: for a toolkit bitmap the picture is shown from.
+    TCanvas(std::int32_t width, std::int32_t height, std::span<Pixel> memory);
+    // Copies own their pixels, whoever holds the original's.
+    TCanvas(const TCanvas& other);
+    TCanvas& operator=(const TCanvas& other);
+    TCanvas(TCanvas&& other) noexcept;
+    TCanvas& operator=(TCanvas&& other) noexcept;
+    ~TCanvas() = default;
 
     std::int32_t Width() const noexcept { return width_; }
     std::int32_t Height() const noexcept { return height_; }
     std::int32_t Stride() const noexcept { return width_; }
-    const Pixel* Pixels() const noexcept { return pixels_.data(); }
-    Pixel* Pixels() noexcept { return pixels_.data(); }
+    const Pixel* Pixels() const noexcept { return pixels_; }
+    Pixel* Pixels() noexcept { return pixels_; }
     // The pixel at (x, y); both must be inside the picture.
     Pixel PixelAt(std::int32_t x, std::int32_t y) const noexcept {
         return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
@@ -68,12 +78,18 @@ public:
     TBrush Brush;
     TPoint PenPos;
 
-    friend bool operator==(const TCanvas&, const TCanvas&) = default;
+    // Same size, pixels, pen, brush and position.
+    friend bool operator==(const TCanvas& a, const TCanvas& b) noexcept;
 
 private:
+    std::size_t PixelCount() const noexcept {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    }
+
     std::int32_t width_;
     std::int32_t height_;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel> own_; // empty when the pixels are the caller's
+    Pixel* pixels_;
 };
 
 } // namespace picture
