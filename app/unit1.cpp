@@ -2,7 +2,7 @@
 
 #include "app_icon.h"
 #include "error_report.h"
-#include "strtoint.h"
+#include "program/strtoint.h"
 
 #include "picture/at_once.h"
 #include "picture/butterfly.h"
@@ -12,6 +12,8 @@
 TForm1* Form1 = nullptr;
 std::int32_t P = 0;
 picture::TRandom RandomSource;
+
+using program::StrToInt;
 
 namespace {
 

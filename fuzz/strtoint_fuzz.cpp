@@ -2,7 +2,7 @@
 // with the same message.
 
 #include "fail.h"
-#include "strtoint.h"
+#include "program/strtoint.h"
 #include "strtoint_model.h"
 
 #include <cstddef>
@@ -17,12 +17,14 @@ namespace {
 using fuzz::Fail;
 using fuzz::ModelStrToInt;
 using fuzz::Outcome;
+using program::EConvertError;
+using program::StrToInt;
 
 Outcome Convert(std::string_view text) {
     try {
         return {StrToInt(text), ""};
     } catch (const EConvertError& e) {
-        return {std::nullopt, e.what()};
+        return {std::nullopt, e.Message()};
     }
 }
 

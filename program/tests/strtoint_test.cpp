@@ -1,4 +1,4 @@
-#include "strtoint.h"
+#include "program/strtoint.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,9 @@
 #include <string>
 
 namespace {
+
+using program::EConvertError;
+using program::StrToInt;
 
 struct Case {
     std::string text;
@@ -29,7 +32,8 @@ TEST_P(StrToIntTable, ConvertsOrRefusesWholeText) {
         const std::int32_t v = StrToInt(c.text);
         ADD_FAILURE() << "accepted as " << v;
     } catch (const EConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "\"" + c.text + "\" is an invalid integer");
+        EXPECT_EQ(e.Text(), c.text);
+        EXPECT_EQ(e.Message(), "\"" + c.text + "\" is an invalid integer");
     }
 }
 
@@ -42,6 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"   ", {}}, Case{"+", {}}, Case{"-", {}}, Case{"- 5", {}}, Case{"+-5", {}},
         Case{"1.0", {}}, Case{"1e3", {}}, Case{"12a", {}}, Case{"\n5", {}}, Case{"٣", {}},
         Case{"motýľ", {}},
+        Case{std::string("12\0"
+                         "34",
+                         5),
+             {}},
+        Case{"7\n", {}},
         // Prefixes: hexadecimal in either case, binary, octal.
         Case{"$A", 10}, Case{"$ff", 255}, Case{"x1f", 31}, Case{"X1F", 31}, Case{"0x1F", 31},
         Case{"0X1f", 31}, Case{"-0x1F", -31}, Case{" +$10", 16}, Case{"%101", 5}, Case{"&17", 15},

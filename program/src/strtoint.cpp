@@ -1,4 +1,6 @@
-#include "strtoint.h"
+#include "program/strtoint.h"
+
+namespace program {
 
 namespace {
 
@@ -15,10 +17,13 @@ int DigitValue(char c, int base) {
 }
 
 [[noreturn]] void Invalid(std::string_view s) {
-    throw EConvertError("\"" + std::string(s) + "\" is an invalid integer");
+    throw EConvertError(s);
 }
 
 } // namespace
+
+EConvertError::EConvertError(std::string_view text)
+    : text_(text), message_("\"" + text_ + "\" is an invalid integer") {}
 
 std::int32_t StrToInt(std::string_view s) {
     std::size_t i = 0;
@@ -68,3 +73,5 @@ std::int32_t StrToInt(std::string_view s) {
     if (value > INT32_MAX) Invalid(s);
     return static_cast<std::int32_t>(value);
 }
+
+} // namespace program

@@ -1,0 +1,77 @@
+#pragma once
+// The program's commands: every rule of the window's buttons, timer and error report, with
+// the state they share, free of any toolkit. A front end owns one Commands, calls a handler
+// for each event and does what it is asked through its View.
+
+#include "program/view.h"
+
+#include "picture/canvas.h"
+#include "picture/random.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace program {
+
+// The picture's size: Image1's width and height, which never change.
+inline constexpr std::int32_t kPictureWidth = 518;
+inline constexpr std::int32_t kPictureHeight = 407;
+
+class Commands {
+public:
+    // `applicationTitle` is the report's caption (see ApplicationTitle). The view must outlive
+    // the commands.
+    Commands(View& view, std::string applicationTitle);
+    Commands(const Commands&) = delete;
+    Commands& operator=(const Commands&) = delete;
+
+    // Creates the picture, kPictureWidth x kPictureHeight, and fills it white. Call once,
+    // before any other handler.
+    void FormCreate();
+    // One butterfly at offset 200; does not reseed.
+    void Button1Click();
+    // Whitens the whole picture, leaving the brush white and solid.
+    void Button2Click();
+    // Reseeds, reads Edit1 once, then draws that many butterflies at offset 100.
+    void Button3Click();
+    // Turns the timer on unless it is on already (it is not restarted), then P <- 0.
+    void Button4Click();
+    // Clicks on the picture and on Label2: nothing happens.
+    void Image1Click() {}
+    void Label2Click() {}
+    // Reseeds, draws one butterfly at offset 200, P <- P + 1, then turns the timer off when
+    // Edit2 holds P.
+    void Timer1Timer();
+
+    // The user's answer to the open report. OK carries on; anything else ends the program
+    // (View::EndProgram) after turning the timer off. Ignored when no report is open.
+    void ReportAnswered(ReportAnswer answer);
+
+    const picture::TCanvas& Picture() const;
+    std::int32_t P() const noexcept { return p_; }
+    const picture::TRandom& RandomSource() const noexcept { return randomSource_; }
+    bool TimerEnabled() const noexcept { return timerEnabled_; }
+    bool ReportOpen() const noexcept { return reportOpen_; }
+    // After an answer other than OK: every later event is ignored.
+    bool Ended() const noexcept { return ended_; }
+
+private:
+    template <class Steps> void Handle(Steps&& steps);
+    void Report(const std::string& message);
+    void DrawOne();
+    void SetTimer(bool enabled);
+    picture::TCanvas& Canvas();
+
+    View& view_;
+    std::string applicationTitle_;
+    std::optional<picture::TCanvas> picture_;
+    // The program-wide state the commands share.
+    std::int32_t p_ = 0;
+    picture::TRandom randomSource_;
+    bool timerEnabled_ = false;
+    bool reportOpen_ = false;
+    bool ended_ = false;
+};
+
+} // namespace program

@@ -1,0 +1,125 @@
+#include "program/commands.h"
+
+#include "program/report.h"
+#include "program/strtoint.h"
+
+#include "picture/at_once.h"
+#include "picture/butterfly.h"
+
+#include <cassert>
+#include <exception>
+#include <utility>
+
+namespace program {
+
+Commands::Commands(View& view, std::string applicationTitle)
+    : view_(view), applicationTitle_(std::move(applicationTitle)) {}
+
+// Runs a handler's steps. A failure stops them where it happens and goes to the report:
+// nothing may leave a handler into a front end's event loop.
+template <class Steps> void Commands::Handle(Steps&& steps) {
+    if (ended_) return;
+    try {
+        steps();
+    } catch (const EConvertError& e) {
+        Report("\"" + QuoteForReport(e.Text()) + "\" is an invalid integer");
+    } catch (const std::exception& e) {
+        Report(e.what());
+    }
+}
+
+void Commands::Report(const std::string& message) {
+    // One report at a time: a tick failing again behind an open report adds nothing.
+    if (reportOpen_) return;
+    reportOpen_ = true;
+    view_.ShowReport({applicationTitle_, ReportText(message)});
+}
+
+void Commands::ReportAnswered(ReportAnswer answer) {
+    if (!reportOpen_ || ended_) return;
+    reportOpen_ = false;
+    if (answer == ReportAnswer::Ok) return;
+    ended_ = true;
+    SetTimer(false);
+    view_.EndProgram();
+}
+
+picture::TCanvas& Commands::Canvas() {
+    assert(picture_ && "FormCreate comes first");
+    return *picture_;
+}
+
+const picture::TCanvas& Commands::Picture() const {
+    assert(picture_ && "FormCreate comes first");
+    return *picture_;
+}
+
+void Commands::SetTimer(bool enabled) {
+    if (timerEnabled_ == enabled) return;
+    timerEnabled_ = enabled;
+    view_.SetTimerEnabled(enabled);
+}
+
+void Commands::FormCreate() {
+    assert(!picture_ && "FormCreate runs once");
+    const std::span<picture::Pixel> memory = view_.PictureMemory(kPictureWidth, kPictureHeight);
+    if (memory.empty())
+        picture_.emplace(kPictureWidth, kPictureHeight);
+    else
+        picture_.emplace(kPictureWidth, kPictureHeight, memory);
+    picture::TCanvas& canvas = Canvas();
+    canvas.FillRect({0, 0, kPictureWidth, kPictureHeight});
+    view_.ShowPicture();
+}
+
+void Commands::DrawOne() {
+    const picture::TPoint a =
+        picture::NextAnchor(randomSource_, kPictureWidth, kPictureHeight, picture::kOffsetOne);
+    picture::DrawButterfly(Canvas(), randomSource_, a.X, a.Y);
+    view_.ShowPicture();
+}
+
+void Commands::Button1Click() {
+    Handle([this] { DrawOne(); });
+}
+
+void Commands::Button2Click() {
+    Handle([this] {
+        picture::TCanvas& canvas = Canvas();
+        canvas.Brush.Color = picture::clWhite;
+        canvas.Brush.Style = picture::bsSolid;
+        // The whole picture, not the window's client area: a window made smaller must not
+        // keep butterflies in the part it cannot show.
+        canvas.FillRect(canvas.Bounds());
+        view_.ShowPicture();
+    });
+}
+
+void Commands::Button3Click() {
+    Handle([this] {
+        randomSource_.Randomize(view_.GetTickCount());
+        const std::int32_t N = StrToInt(view_.Edit1Text());
+        picture::DrawAtOnce(Canvas(), randomSource_, N, kPictureWidth, kPictureHeight,
+                            picture::kOffsetAtOnce);
+        view_.ShowPicture();
+    });
+}
+
+void Commands::Button4Click() {
+    Handle([this] {
+        SetTimer(true);
+        p_ = 0;
+    });
+}
+
+void Commands::Timer1Timer() {
+    Handle([this] {
+        randomSource_.Randomize(view_.GetTickCount());
+        DrawOne();
+        // Wraps rather than overflows after 2^31 ticks (68 years).
+        p_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(p_) + 1u);
+        if (StrToInt(view_.Edit2Text()) == p_) SetTimer(false);
+    });
+}
+
+} // namespace program

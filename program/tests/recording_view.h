@@ -1,0 +1,55 @@
+#pragma once
+// A view that records what the commands ask of it and answers as a test tells it to.
+
+#include "program/commands.h"
+#include "program/view.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class RecordingView final : public program::View {
+public:
+    // Set by the test; the commands read them.
+    std::string edit1;
+    std::string edit2;
+    std::uint32_t tick = 1000;
+    // When set, each report is answered so before ShowReport returns, as a blocking box is;
+    // otherwise it stays open until the test answers it.
+    std::optional<program::ReportAnswer> answerAtOnce;
+    // When not empty, offered as the picture's memory.
+    std::span<picture::Pixel> memory;
+    program::Commands* commands = nullptr;
+
+    // What the commands did.
+    int edit1Reads = 0;
+    int edit2Reads = 0;
+    int tickReads = 0;
+    int pictureShows = 0;
+    int ends = 0;
+    std::vector<bool> timerSwitches;
+    std::vector<program::Report> reports;
+
+    std::string Edit1Text() override {
+        ++edit1Reads;
+        return edit1;
+    }
+    std::string Edit2Text() override {
+        ++edit2Reads;
+        return edit2;
+    }
+    void SetTimerEnabled(bool enabled) override { timerSwitches.push_back(enabled); }
+    void ShowPicture() override { ++pictureShows; }
+    void ShowReport(const program::Report& report) override {
+        reports.push_back(report);
+        if (answerAtOnce && commands) commands->ReportAnswered(*answerAtOnce);
+    }
+    void EndProgram() override { ++ends; }
+    std::uint32_t GetTickCount() override {
+        ++tickReads;
+        return tick;
+    }
+    std::span<picture::Pixel> PictureMemory(std::int32_t, std::int32_t) override { return memory; }
+};
