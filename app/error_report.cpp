@@ -1,9 +1,8 @@
 #include "error_report.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,34 +15,26 @@ void KillNow() {
 }
 
 KillProgramFn killProgram = &KillNow;
-bool reportOpen = false;
+
+QString FromUtf8(const std::string& s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 } // namespace
 
-QString ErrorReportText(const QString& message) {
-    const QString sentence = message.endsWith(u'.') ? message : message + u'.';
-    return sentence + QStringLiteral("\r\n\r\nPress OK to ignore and risk data corruption.") +
-           QStringLiteral("\r\nPress Cancel to kill the program.");
-}
-
-QString ApplicationTitle() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
-
-void ShowErrorReport(std::string_view message) {
-    if (reportOpen) return;
-    reportOpen = true;
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                    ErrorReportText(QString::fromUtf8(message.data(), qsizetype(message.size()))),
+bool ExecReportBox(const program::Report& report) {
+    QMessageBox box(QMessageBox::Critical, FromUtf8(report.Caption), FromUtf8(report.Text),
                     QMessageBox::Ok | QMessageBox::Cancel);
-    // The text is the user's own input: never let it be read as markup.
+    // The text quotes the user's input: never let it be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
-    const bool ok = box.clickedButton() == box.button(QMessageBox::Ok);
-    reportOpen = false;
-    if (!ok) killProgram();
+    return box.clickedButton() == box.button(QMessageBox::Ok);
+}
+
+void KillProgram() {
+    killProgram();
 }
 
 KillProgramFn SetKillProgram(KillProgramFn kill) {

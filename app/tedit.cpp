@@ -3,6 +3,10 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textEdited, this, &TEdit::DropLineBreaks);
+}
+
 void TEdit::setNumbersOnly(bool on) {
     if (on == numbersOnly()) return;
     if (!on) {
@@ -12,4 +16,15 @@ void TEdit::setNumbersOnly(bool on) {
     }
     static const QRegularExpression digits(QStringLiteral("[0-9]*"));
     setValidator(new QRegularExpressionValidator(digits, this));
+}
+
+void TEdit::DropLineBreaks() {
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n\\x{85}\\x{2028}\\x{2029}]"));
+    QString t = text();
+    if (!t.contains(lineBreaks)) return;
+    // The cursor keeps its place among the characters that stay.
+    const int cursor = cursorPosition() - int(t.left(cursorPosition()).count(lineBreaks));
+    t.remove(lineBreaks);
+    setText(t);
+    setCursorPosition(cursor);
 }

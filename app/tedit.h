@@ -8,10 +8,15 @@ class TEdit : public QLineEdit {
     Q_PROPERTY(bool numbersOnly READ numbersOnly WRITE setNumbersOnly)
 
 public:
-    using QLineEdit::QLineEdit;
+    // Line breaks the user pastes or drops are taken out: in one line they would be
+    // invisible, yet still part of the text.
+    explicit TEdit(QWidget* parent = nullptr);
 
     // While on, typing, pasting or dropping text that would leave anything but the digits
     // 0-9 in the field is refused. Text set by the program is taken as it is.
     bool numbersOnly() const { return validator() != nullptr; }
     void setNumbersOnly(bool on);
+
+private:
+    void DropLineBreaks();
 };

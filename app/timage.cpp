@@ -23,22 +23,20 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TImage::~TImage() = default;
-
-picture::TCanvas& TImage::Canvas() {
-    if (!canvas_) canvas_ = std::make_unique<picture::TCanvas>(width(), height());
-    return *canvas_;
+void TImage::SetPicture(const picture::TCanvas* picture) {
+    picture_ = picture;
+    update();
 }
 
 void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (!canvas_) {
+    if (!picture_) {
         painter.fillRect(event->rect(), Qt::white);
         return;
     }
     // Wraps the picture's own words: they are already in this format, so nothing is copied.
-    const QImage image(reinterpret_cast<const uchar*>(canvas_->Pixels()), canvas_->Width(),
-                       canvas_->Height(), canvas_->Stride() * qsizetype{sizeof(picture::Pixel)},
+    const QImage image(reinterpret_cast<const uchar*>(picture_->Pixels()), picture_->Width(),
+                       picture_->Height(), picture_->Stride() * qsizetype{sizeof(picture::Pixel)},
                        QImage::Format_RGB32);
     // One picture pixel per logical pixel; on a scaled screen each becomes a sharp block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

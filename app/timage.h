@@ -5,19 +5,14 @@
 
 #include <QWidget>
 
-#include <memory>
-
 class TImage : public QWidget {
     Q_OBJECT
 
 public:
     explicit TImage(QWidget* parent = nullptr);
-    ~TImage() override;
 
-    // The picture's drawing surface. The first use creates the picture at the control's
-    // current size, white, with the default pen and brush; later uses return the same one,
-    // whatever the control's size by then.
-    picture::TCanvas& Canvas();
+    // The picture to show, which must outlive the control; white until one is set.
+    void SetPicture(const picture::TCanvas* picture);
 
 signals:
     // A left-button press and release inside the control.
@@ -29,6 +24,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    std::unique_ptr<picture::TCanvas> canvas_;
+    const picture::TCanvas* picture_ = nullptr;
     bool pressed_ = false;
 };

@@ -2,50 +2,43 @@
 
 #include "app_icon.h"
 #include "error_report.h"
-#include "program/strtoint.h"
+#include "ui_unit1.h"
 
-#include "picture/at_once.h"
-#include "picture/butterfly.h"
+#include "program/report.h"
 
-#include <exception>
+#include <QCoreApplication>
+#include <QScreen>
+
+#include <QTimer>
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
-std::int32_t P = 0;
-picture::TRandom RandomSource;
 
-using program::StrToInt;
-
-namespace {
-
-// Runs a handler's steps; a failure stops them there and goes to the error report, since
-// no exception may leave a handler into the event loop.
-template <class Steps> void Handle(Steps&& steps) {
-    try {
-        steps();
-    } catch (const std::exception& e) {
-        ShowErrorReport(e.what());
-    }
-}
-
-} // namespace
-
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)),
+      commands_(*this,
+                program::ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())) {
     Form1 = this;
-    setupUi(this);
+    ui_->setupUi(this);
     setWindowIcon(ButterflyIcon());
-    // The layout stores the screen position too, but only the size reaches the window.
-    move(property("screenPosition").toPoint());
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    PlaceOnScreen();
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    // Ticks a second apart should not drift by a coarse timer's 5 %.
+    Timer1->setTimerType(Qt::PreciseTimer);
+
+    connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui_->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     // Enter in a count field does what the button that ends its sentence does, so the
     // commands can be given from the keyboard without tabbing on.
-    connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::Button3Click);
-    connect(Edit2, &QLineEdit::returnPressed, this, &TForm1::Button4Click);
-    connect(Image1, &TImage::clicked, this, &TForm1::Image1Click);
-    connect(Label2, &TLabel::clicked, this, &TForm1::Label2Click);
-    connect(Timer1, &TTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(ui_->Edit1, &QLineEdit::returnPressed, this, &TForm1::Button3Click);
+    connect(ui_->Edit2, &QLineEdit::returnPressed, this, &TForm1::Button4Click);
+    connect(ui_->Image1, &TImage::clicked, this, &TForm1::Image1Click);
+    connect(ui_->Label2, &TLabel::clicked, this, &TForm1::Label2Click);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     FormCreate();
 }
 
@@ -53,60 +46,81 @@ TForm1::~TForm1() {
     if (Form1 == this) Form1 = nullptr;
 }
 
+// The stored place, unless the window would not fit there on its screen (a small screen,
+// or a large scale): then as far towards it as the screen's available area allows.
+void TForm1::PlaceOnScreen() {
+    const QPoint stored = property("screenPosition").toPoint();
+    const QScreen* screen = QGuiApplication::screenAt(stored);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    QRect frame(stored, size());
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        frame.moveRight(std::min(frame.right(), room.right()));
+        frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+        frame.moveLeft(std::max(frame.left(), room.left()));
+        frame.moveTop(std::max(frame.top(), room.top()));
+    }
+    move(frame.topLeft());
+}
+
 void TForm1::FormCreate() {
-    picture::TCanvas& canvas = Image1->Canvas();
-    canvas.FillRect({0, 0, Image1->width(), Image1->height()});
+    commands_.FormCreate();
+    ui_->Image1->SetPicture(&commands_.Picture());
 }
 
 void TForm1::Button1Click() {
-    Handle([this] {
-        const picture::TPoint a = picture::NextAnchor(RandomSource, Image1->width(),
-                                                      Image1->height(), picture::kOffsetOne);
-        picture::DrawButterfly(Image1->Canvas(), RandomSource, a.X, a.Y);
-        Image1->update();
-    });
+    commands_.Button1Click();
 }
 
 void TForm1::Button2Click() {
-    Handle([this] {
-        picture::TCanvas& canvas = Image1->Canvas();
-        canvas.Brush.Color = picture::clWhite;
-        canvas.Brush.Style = picture::bsSolid;
-        // The whole picture, not the window's client area: a window made smaller must not
-        // keep butterflies in the part it cannot show.
-        canvas.FillRect(canvas.Bounds());
-        Image1->update();
-    });
+    commands_.Button2Click();
 }
 
 void TForm1::Button3Click() {
-    Handle([this] {
-        RandomSource.Randomize();
-        const std::int32_t N = StrToInt(Edit1->text().toStdString());
-        picture::DrawAtOnce(Image1->Canvas(), RandomSource, N, Image1->width(), Image1->height());
-        Image1->update();
-    });
+    commands_.Button3Click();
 }
 
 void TForm1::Button4Click() {
-    Handle([this] {
-        Timer1->setActive(true);
-        P = 0;
-    });
+    commands_.Button4Click();
 }
 
-void TForm1::Image1Click() {}
+void TForm1::Image1Click() {
+    commands_.Image1Click();
+}
 
-void TForm1::Label2Click() {}
+void TForm1::Label2Click() {
+    commands_.Label2Click();
+}
 
 void TForm1::Timer1Timer() {
-    Handle([this] {
-        RandomSource.Randomize();
-        const picture::TPoint a = picture::NextAnchor(RandomSource, Image1->width(),
-                                                      Image1->height(), picture::kOffsetOne);
-        picture::DrawButterfly(Image1->Canvas(), RandomSource, a.X, a.Y);
-        Image1->update();
-        P += 1;
-        if (StrToInt(Edit2->text().toStdString()) == P) Timer1->setActive(false);
-    });
+    commands_.Timer1Timer();
+}
+
+std::string TForm1::Edit1Text() {
+    return ui_->Edit1->text().toStdString();
+}
+
+std::string TForm1::Edit2Text() {
+    return ui_->Edit2->text().toStdString();
+}
+
+void TForm1::SetTimerEnabled(bool enabled) {
+    if (enabled)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void TForm1::ShowPicture() {
+    ui_->Image1->update();
+}
+
+void TForm1::ShowReport(const program::Report& report) {
+    commands_.ReportAnswered(ExecReportBox(report) ? program::ReportAnswer::Ok
+                                                   : program::ReportAnswer::Other);
+}
+
+void TForm1::EndProgram() {
+    Timer1->stop();
+    KillProgram();
 }

@@ -1,43 +1,56 @@
 #pragma once
-// The main window and the program-wide state its commands share.
+// The main window: the program's commands on Qt widgets.
 
-#include "picture/random.h"
-#include "ui_unit1.h"
+#include "program/commands.h"
+#include "program/view.h"
 
 #include <QWidget>
 
-#include <cstdint>
+#include <memory>
 
-class TForm1 : public QWidget, public Ui::TForm1 {
+class QTimer;
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QWidget, private program::View {
     Q_OBJECT
 
 public:
-    // Builds the window from its stored layout, makes it Form1, wires its events (Enter in
+    // Builds the window from its stored layout, makes it Form1, places it (pulled onto the
+    // screen when the stored place would leave part of it off), wires its events (Enter in
     // Edit1 as Button3, Enter in Edit2 as Button4) and runs FormCreate, all before it is
     // first shown.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // One butterfly, anchor offset 200; does not reseed.
+    // Each hands its event to the program's commands.
     void Button1Click();
-    // Whitens the whole picture and leaves the brush white and solid.
     void Button2Click();
-    // Reseeds, reads Edit1 once, then draws that many butterflies (anchor offset 100).
     void Button3Click();
-    // Starts gradual drawing (a running timer is not restarted) and sets P to 0.
     void Button4Click();
-    // Takes the picture (creating it at Image1's size) and fills it white.
     void FormCreate();
     void Image1Click();
     void Label2Click();
-    // Reseeds, draws one butterfly (offset 200), advances P, then stops the timer when
-    // Edit2 holds P.
     void Timer1Timer();
+
+    // The program's state behind the window.
+    const program::Commands& Program() const { return commands_; }
+
+private:
+    std::string Edit1Text() override;
+    std::string Edit2Text() override;
+    void SetTimerEnabled(bool enabled) override;
+    void ShowPicture() override;
+    void ShowReport(const program::Report& report) override;
+    void EndProgram() override;
+
+    void PlaceOnScreen();
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    QTimer* Timer1;
+    program::Commands commands_;
 };
 
 // The one main window, set while it is being created.
 extern TForm1* Form1;
-// Butterflies drawn by gradual drawing since Button4 was last clicked.
-extern std::int32_t P;
-// The program-wide random source every command draws from.
-extern picture::TRandom RandomSource;

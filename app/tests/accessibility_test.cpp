@@ -2,6 +2,7 @@
 // control tells a screen reader what it is and what it does.
 
 #include "error_report.h"
+#include "form_controls.h"
 #include "kill_recorder.h"
 #include "program_state.h"
 #include "report_answerer.h"
@@ -41,7 +42,7 @@ private slots:
     void everyControlTellsScreenReaderWhatItIs();
 
 private:
-    TCanvas& Picture() { return form_->Image1->Canvas(); }
+    const TCanvas& Picture() const { return form_->Program().Picture(); }
 
     std::unique_ptr<TForm1> form_;
     KillRecorder killRecorder_;
@@ -49,10 +50,8 @@ private:
 
 void AccessibilityTest::init() {
     kills = 0;
-    P = 0;
-    RandomSource = TRandom{};
     form_ = std::make_unique<TForm1>();
-    form_->Timer1->setInterval(kHour); // no real tick during a test
+    Controls(*form_).Timer1->setInterval(kHour); // no real tick during a test
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -84,9 +83,9 @@ void AccessibilityTest::enterInFirstFieldDrawsAtOnce() {
 
     form_->Button1Click(); // leave some picture and a started source behind
     TCanvas expected = Picture();
-    QTest::keyClicks(form_->Edit1, count);
+    QTest::keyClicks(Controls(*form_).Edit1, count);
     ReportAnswerer answerer(&PressOk);
-    QTest::keyClick(form_->Edit1, Qt::Key(key), modifiers);
+    QTest::keyClick(Controls(*form_).Edit1, Qt::Key(key), modifiers);
 
     if (drawn < 0) {
         QCOMPARE(answerer.reports.size(), 1);
@@ -95,19 +94,20 @@ void AccessibilityTest::enterInFirstFieldDrawsAtOnce() {
         QCOMPARE(answerer.reports.size(), 0);
     }
     if (drawn > 0) {
-        QVERIFY(IsRecentTick(LastSeed(RandomSource)));
-        TRandom rng = SourceFrom(LastSeed(RandomSource));
+        QVERIFY(IsRecentTick(LastSeed(form_->Program().RandomSource())));
+        TRandom rng = SourceFrom(LastSeed(form_->Program().RandomSource()));
         picture::DrawAtOnce(expected, rng, drawn, 518, 407, picture::kOffsetAtOnce);
-        QVERIFY(SameSource(RandomSource, rng));
+        QVERIFY(SameSource(form_->Program().RandomSource(), rng));
     } else {
         // Reseeded before the count was read, and nothing drawn since.
-        QVERIFY(IsRecentTick(RandomSource.RandSeed));
-        QVERIFY(RandomSource.RandSeed != RandomSource.SeedCopy);
+        QVERIFY(IsRecentTick(form_->Program().RandomSource().RandSeed));
+        QVERIFY(form_->Program().RandomSource().RandSeed !=
+                form_->Program().RandomSource().SeedCopy);
     }
     QVERIFY(SamePicture(Picture(), expected));
     // Only the first sentence's command ran.
-    QVERIFY(!form_->Timer1->isActive());
-    QCOMPARE(P, 0);
+    QVERIFY(!Controls(*form_).Timer1->isActive());
+    QCOMPARE(form_->Program().P(), 0);
 }
 
 void AccessibilityTest::enterInSecondFieldStartsGradualDrawing_data() {
@@ -127,20 +127,26 @@ void AccessibilityTest::enterInSecondFieldStartsGradualDrawing() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
-    form_->Button1Click();
+    // An earlier run has left P at 2 and the timer off.
+    Controls(*form_).Edit2->setText("2");
+    form_->Button4Click();
+    form_->Timer1Timer();
+    form_->Timer1Timer();
+    QCOMPARE(form_->Program().P(), 2);
+    QVERIFY(!Controls(*form_).Timer1->isActive());
+    Controls(*form_).Edit2->clear();
     const TCanvas before = Picture();
-    const TRandom sourceBefore = RandomSource;
-    P = 7; // as an earlier run may have left it
-    QTest::keyClicks(form_->Edit2, target);
+    const TRandom sourceBefore = form_->Program().RandomSource();
+    QTest::keyClicks(Controls(*form_).Edit2, target);
     ReportAnswerer answerer(&PressOk);
-    QTest::keyClick(form_->Edit2, Qt::Key(key), modifiers);
+    QTest::keyClick(Controls(*form_).Edit2, Qt::Key(key), modifiers);
 
-    QVERIFY(form_->Timer1->isActive());
-    QCOMPARE(P, 0);
+    QVERIFY(Controls(*form_).Timer1->isActive());
+    QCOMPARE(form_->Program().P(), 0);
     QCOMPARE(answerer.reports.size(), 0);
     // Nothing drawn until the first tick.
     QVERIFY(SamePicture(Picture(), before));
-    QVERIFY(SameSource(RandomSource, sourceBefore));
+    QVERIFY(SameSource(form_->Program().RandomSource(), sourceBefore));
 }
 
 // A screen reader says each control's name and role, and its description on request. The

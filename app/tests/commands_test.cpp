@@ -2,10 +2,13 @@
 // and the random source, and how a failed count is reported.
 
 #include "error_report.h"
+#include "form_controls.h"
 #include "kill_recorder.h"
 #include "program_state.h"
 #include "report_answerer.h"
 #include "unit1.h"
+
+#include "program/report.h"
 
 #include "picture/at_once.h"
 #include "picture/butterfly.h"
@@ -65,7 +68,7 @@ private slots:
     void tickFailingWhileReportOpenShowsNoSecondReport();
 
 private:
-    TCanvas& Picture() { return form_->Image1->Canvas(); }
+    const TCanvas& Picture() const { return form_->Program().Picture(); }
     void FreshProgram();
 
     std::unique_ptr<TForm1> form_;
@@ -75,8 +78,6 @@ private:
 // The program-wide state as at start, and a new window.
 void CommandsTest::FreshProgram() {
     form_.reset();
-    P = 0;
-    RandomSource = TRandom{};
     form_ = std::make_unique<TForm1>();
 }
 
@@ -118,32 +119,32 @@ void CommandsTest::oneButterflyDrawsOnWithoutReseeding() {
         picture::DrawButterfly(expected, rng, a.X, a.Y);
     }
     QVERIFY(SamePicture(Picture(), expected));
-    QVERIFY(SameSource(RandomSource, rng));
+    QVERIFY(SameSource(form_->Program().RandomSource(), rng));
 }
 
 // Erasing once cleared only the part the window's client area covered; a shrunken window
 // left butterflies behind that came back when it grew.
 void CommandsTest::eraseWhitensWholePictureWhateverTheWindowSize() {
-    form_->Edit1->setText("40");
+    Controls(*form_).Edit1->setText("40");
     form_->Button3Click();
-    form_->Edit2->setText("0");
-    form_->Timer1->setInterval(kHour);
+    Controls(*form_).Edit2->setText("0");
+    Controls(*form_).Timer1->setInterval(kHour);
     form_->Button4Click();
     form_->Timer1Timer();
     QVERIFY(!AllWhite(Picture()));
 
     form_->resize(200, 150);
     QTRY_COMPARE(form_->size(), QSize(200, 150));
-    const TRandom sourceBefore = RandomSource;
-    const std::int32_t pBefore = P;
+    const TRandom sourceBefore = form_->Program().RandomSource();
+    const std::int32_t pBefore = form_->Program().P();
     form_->Button2Click();
 
     QVERIFY(AllWhite(Picture()));
     QCOMPARE(Picture().Brush.Color, picture::clWhite);
     QCOMPARE(Picture().Brush.Style, picture::bsSolid);
-    QCOMPARE(P, pBefore);
-    QVERIFY(form_->Timer1->isActive());
-    QVERIFY(SameSource(RandomSource, sourceBefore));
+    QCOMPARE(form_->Program().P(), pBefore);
+    QVERIFY(Controls(*form_).Timer1->isActive());
+    QVERIFY(SameSource(form_->Program().RandomSource(), sourceBefore));
 
     form_->resize(852, 524);
     QTRY_COMPARE(form_->size(), QSize(852, 524));
@@ -170,96 +171,97 @@ void CommandsTest::atOnceReseedsThenDrawsTheCount() {
 
     form_->Button1Click(); // leave some picture and a started source behind
     TCanvas expected = Picture();
-    form_->Edit1->setText(count);
+    Controls(*form_).Edit1->setText(count);
     ReportAnswerer answerer(&PressOk);
     form_->Button3Click();
 
     QCOMPARE(answerer.reports.size(), drawn < 0 ? 1 : 0);
     if (drawn > 0) {
-        QVERIFY(IsRecentTick(LastSeed(RandomSource)));
-        TRandom rng = SourceFrom(LastSeed(RandomSource));
+        QVERIFY(IsRecentTick(LastSeed(form_->Program().RandomSource())));
+        TRandom rng = SourceFrom(LastSeed(form_->Program().RandomSource()));
         picture::DrawAtOnce(expected, rng, drawn, 518, 407, picture::kOffsetAtOnce);
-        QVERIFY(SameSource(RandomSource, rng));
+        QVERIFY(SameSource(form_->Program().RandomSource(), rng));
     } else {
         // Reseeded before the count was read, and nothing drawn since.
-        QVERIFY(IsRecentTick(RandomSource.RandSeed));
-        QVERIFY(RandomSource.RandSeed != RandomSource.SeedCopy);
+        QVERIFY(IsRecentTick(form_->Program().RandomSource().RandSeed));
+        QVERIFY(form_->Program().RandomSource().RandSeed !=
+                form_->Program().RandomSource().SeedCopy);
     }
     QVERIFY(SamePicture(Picture(), expected));
 }
 
 void CommandsTest::gradualDrawsUntilCountReachesTarget() {
-    form_->Edit2->setText("2");
-    form_->Timer1->setInterval(kHour);
+    Controls(*form_).Edit2->setText("2");
+    Controls(*form_).Timer1->setInterval(kHour);
     form_->Button4Click();
-    QVERIFY(form_->Timer1->isActive());
-    QCOMPARE(P, 0);
+    QVERIFY(Controls(*form_).Timer1->isActive());
+    QCOMPARE(form_->Program().P(), 0);
 
     for (int tick = 1; tick <= 2; ++tick) {
         const TCanvas before = Picture();
         form_->Timer1Timer();
         // Every tick reseeds from the clock, then draws at offset 200.
-        QVERIFY(IsRecentTick(LastSeed(RandomSource)));
-        QVERIFY(SamePicture(Picture(), AfterTick(before, RandomSource)));
-        QCOMPARE(P, tick);
-        QCOMPARE(form_->Timer1->isActive(), tick < 2);
+        QVERIFY(IsRecentTick(LastSeed(form_->Program().RandomSource())));
+        QVERIFY(SamePicture(Picture(), AfterTick(before, form_->Program().RandomSource())));
+        QCOMPARE(form_->Program().P(), tick);
+        QCOMPARE(Controls(*form_).Timer1->isActive(), tick < 2);
     }
 }
 
 // The one test that lets the timer itself tick, shortened so it does not take seconds.
 void CommandsTest::timerTicksDriveGradualDrawing() {
-    QCOMPARE(form_->Timer1->interval(), 1000);
-    form_->Timer1->setInterval(20);
-    form_->Edit2->setText("3");
-    QTest::mouseClick(form_->Button4, Qt::LeftButton);
-    QVERIFY(form_->Timer1->isActive());
-    QTRY_VERIFY(!form_->Timer1->isActive());
-    QCOMPARE(P, 3);
+    QCOMPARE(Controls(*form_).Timer1->interval(), 1000);
+    Controls(*form_).Timer1->setInterval(20);
+    Controls(*form_).Edit2->setText("3");
+    QTest::mouseClick(Controls(*form_).Button4, Qt::LeftButton);
+    QVERIFY(Controls(*form_).Timer1->isActive());
+    QTRY_VERIFY(!Controls(*form_).Timer1->isActive());
+    QCOMPARE(form_->Program().P(), 3);
 }
 
 void CommandsTest::secondClickResetsCountWithoutRestartingTimer() {
     const int interval = 10 * 1000;
-    form_->Edit2->setText("3");
-    form_->Timer1->setInterval(interval);
+    Controls(*form_).Edit2->setText("3");
+    Controls(*form_).Timer1->setInterval(interval);
     form_->Button4Click();
     form_->Timer1Timer();
     form_->Timer1Timer();
-    QCOMPARE(P, 2);
+    QCOMPARE(form_->Program().P(), 2);
 
-    QTRY_VERIFY(form_->Timer1->remainingTime() < interval - 200);
-    const int due = form_->Timer1->remainingTime();
+    QTRY_VERIFY(Controls(*form_).Timer1->remainingTime() < interval - 200);
+    const int due = Controls(*form_).Timer1->remainingTime();
     form_->Button4Click();
-    QCOMPARE(P, 0);
-    QVERIFY(form_->Timer1->isActive());
-    QVERIFY(form_->Timer1->remainingTime() <= due); // still due when it was
+    QCOMPARE(form_->Program().P(), 0);
+    QVERIFY(Controls(*form_).Timer1->isActive());
+    QVERIFY(Controls(*form_).Timer1->remainingTime() <= due); // still due when it was
 
     for (int tick = 1; tick <= 3; ++tick) {
-        QVERIFY(form_->Timer1->isActive());
+        QVERIFY(Controls(*form_).Timer1->isActive());
         form_->Timer1Timer();
     }
-    QCOMPARE(P, 3);
-    QVERIFY(!form_->Timer1->isActive());
+    QCOMPARE(form_->Program().P(), 3);
+    QVERIFY(!Controls(*form_).Timer1->isActive());
 }
 
 void CommandsTest::targetIsReadAtEveryTick() {
-    form_->Edit2->setText("10");
-    form_->Timer1->setInterval(kHour);
+    Controls(*form_).Edit2->setText("10");
+    Controls(*form_).Timer1->setInterval(kHour);
     form_->Button4Click();
     for (int i = 0; i < 4; ++i)
         form_->Timer1Timer();
 
-    form_->Edit2->setText("1"); // already passed: the run goes on
+    Controls(*form_).Edit2->setText("1"); // already passed: the run goes on
     form_->Timer1Timer();
     form_->Timer1Timer();
-    QCOMPARE(P, 6);
-    QVERIFY(form_->Timer1->isActive());
+    QCOMPARE(form_->Program().P(), 6);
+    QVERIFY(Controls(*form_).Timer1->isActive());
 
-    form_->Edit2->setText("8");
+    Controls(*form_).Edit2->setText("8");
     form_->Timer1Timer();
-    QVERIFY(form_->Timer1->isActive());
+    QVERIFY(Controls(*form_).Timer1->isActive());
     form_->Timer1Timer();
-    QCOMPARE(P, 8);
-    QVERIFY(!form_->Timer1->isActive());
+    QCOMPARE(form_->Program().P(), 8);
+    QVERIFY(!Controls(*form_).Timer1->isActive());
 }
 
 void CommandsTest::targetNotAheadOfCountNeverStops_data() {
@@ -271,19 +273,19 @@ void CommandsTest::targetNotAheadOfCountNeverStops_data() {
 
 void CommandsTest::targetNotAheadOfCountNeverStops() {
     QFETCH(QString, target);
-    form_->Edit2->setText(target);
-    form_->Timer1->setInterval(kHour);
+    Controls(*form_).Edit2->setText(target);
+    Controls(*form_).Timer1->setInterval(kHour);
     form_->Button4Click();
     for (int i = 0; i < 6; ++i)
         form_->Timer1Timer();
-    QCOMPARE(P, 6);
-    QVERIFY(form_->Timer1->isActive());
+    QCOMPARE(form_->Program().P(), 6);
+    QVERIFY(Controls(*form_).Timer1->isActive());
 }
 
 // The butterfly and the count come before the failed comparison, so the run goes on.
 void CommandsTest::badTargetStillDrawsAndKeepsTicking() {
-    form_->Edit2->setText("x");
-    form_->Timer1->setInterval(kHour);
+    Controls(*form_).Edit2->setText("x");
+    Controls(*form_).Timer1->setInterval(kHour);
     form_->Button4Click();
     ReportAnswerer answerer(&PressOk);
     const TCanvas before = Picture();
@@ -291,23 +293,23 @@ void CommandsTest::badTargetStillDrawsAndKeepsTicking() {
 
     QCOMPARE(answerer.reports.size(), 1);
     QCOMPARE(answerer.reports[0].text, "\"x\" is an invalid integer." + kTail);
-    QVERIFY(SamePicture(Picture(), AfterTick(before, RandomSource)));
-    QCOMPARE(P, 1);
-    QVERIFY(form_->Timer1->isActive());
+    QVERIFY(SamePicture(Picture(), AfterTick(before, form_->Program().RandomSource())));
+    QCOMPARE(form_->Program().P(), 1);
+    QVERIFY(Controls(*form_).Timer1->isActive());
 
-    form_->Edit2->setText("2");
+    Controls(*form_).Edit2->setText("2");
     form_->Timer1Timer();
-    QCOMPARE(P, 2);
-    QVERIFY(!form_->Timer1->isActive());
+    QCOMPARE(form_->Program().P(), 2);
+    QVERIFY(!Controls(*form_).Timer1->isActive());
     QCOMPARE(answerer.reports.size(), 1);
 }
 
 void CommandsTest::reportShowsFailureInModalBox() {
     form_->Button1Click();
     const TCanvas before = Picture();
-    const TRandom sourceBefore = RandomSource;
+    const TRandom sourceBefore = form_->Program().RandomSource();
     ReportAnswerer answerer(&PressOk);
-    QTest::mouseClick(form_->Button3, Qt::LeftButton); // Edit1 is empty
+    QTest::mouseClick(Controls(*form_).Button3, Qt::LeftButton); // Edit1 is empty
 
     QCOMPARE(answerer.reports.size(), 1);
     const Report& r = answerer.reports[0];
@@ -320,8 +322,8 @@ void CommandsTest::reportShowsFailureInModalBox() {
     QVERIFY(r.modal);
     // OK carries on with nothing changed but the reseed.
     QVERIFY(SamePicture(Picture(), before));
-    QCOMPARE(RandomSource.Mt, sourceBefore.Mt);
-    QCOMPARE(P, 0);
+    QCOMPARE(form_->Program().RandomSource().Mt, sourceBefore.Mt);
+    QCOMPARE(form_->Program().P(), 0);
 }
 
 void CommandsTest::reportTextEndsInOneFullStop_data() {
@@ -341,7 +343,7 @@ void CommandsTest::reportTextEndsInOneFullStop() {
     QFETCH(QString, message);
     QFETCH(QString, firstLine);
     ReportAnswerer answerer(&PressOk);
-    ShowErrorReport(message.toStdString());
+    ExecReportBox({"commands_test", program::ReportText(message.toStdString())});
     QCOMPARE(answerer.reports.size(), 1);
     QCOMPARE(answerer.reports[0].text, firstLine + kTail);
 }
@@ -375,20 +377,20 @@ void CommandsTest::answersOtherThanOkEndTheProgram() {
 // Ticks go on while the report is open; a second report on top of the first would stack
 // up one box a second.
 void CommandsTest::tickFailingWhileReportOpenShowsNoSecondReport() {
-    form_->Edit2->setText("bad");
-    form_->Timer1->setInterval(kHour);
+    Controls(*form_).Edit2->setText("bad");
+    Controls(*form_).Timer1->setInterval(kHour);
     form_->Button4Click();
     int pWhileOpen = -1;
     ReportAnswerer answerer([&](QMessageBox& box) {
         form_->Timer1Timer();
         form_->Timer1Timer();
-        pWhileOpen = P;
+        pWhileOpen = form_->Program().P();
         PressOk(box);
     });
     form_->Timer1Timer();
     QCOMPARE(answerer.reports.size(), 1);
     QCOMPARE(pWhileOpen, 3);
-    QVERIFY(form_->Timer1->isActive());
+    QVERIFY(Controls(*form_).Timer1->isActive());
 
     // Once it is answered, the next failure is reported again.
     form_->Timer1Timer();

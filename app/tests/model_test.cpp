@@ -3,6 +3,7 @@
 // many butterflies have been painted, the count fields and the reports shown.
 
 #include "error_report.h"
+#include "form_controls.h"
 #include "kill_recorder.h"
 #include "program_state.h"
 #include "report_answerer.h"
@@ -132,7 +133,8 @@ void ModelTest::cleanupTestCase() {
 }
 
 void ModelTest::Reseed(bool drew) {
-    const std::int32_t tick = drew ? LastSeed(RandomSource) : RandomSource.RandSeed;
+    const std::int32_t tick =
+        drew ? LastSeed(form_->Program().RandomSource()) : form_->Program().RandomSource().RandSeed;
     if (!IsRecentTick(tick))
         clockFault_ = QStringLiteral("reseeded from %1, not the clock").arg(tick);
     model_.source.Randomize(static_cast<std::uint32_t>(tick));
@@ -178,33 +180,33 @@ void ModelTest::Enter(QLineEdit* edit) {
 QString ModelTest::Step(Action action) {
     switch (action) {
     case Action::ClickOne:
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTest::mouseClick(Controls(*form_).Button1, Qt::LeftButton);
         model_.Paint(1);
         return QStringLiteral("click Motýľ");
     case Action::ClickErase:
-        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        QTest::mouseClick(Controls(*form_).Button2, Qt::LeftButton);
         return QStringLiteral("click Zmazať");
     case Action::ClickAtOnce:
-        QTest::mouseClick(form_->Button3, Qt::LeftButton);
+        QTest::mouseClick(Controls(*form_).Button3, Qt::LeftButton);
         AtOnce();
         return QStringLiteral("click motýľov");
     case Action::EnterFirst:
-        Enter(form_->Edit1);
+        Enter(Controls(*form_).Edit1);
         AtOnce();
         return QStringLiteral("Enter in Edit1");
     case Action::ClickGradual:
-        QTest::mouseClick(form_->Button4, Qt::LeftButton);
+        QTest::mouseClick(Controls(*form_).Button4, Qt::LeftButton);
         model_.timerOn = true;
         model_.P = 0;
         return QStringLiteral("click motýľov postupne");
     case Action::EnterSecond:
-        Enter(form_->Edit2);
+        Enter(Controls(*form_).Edit2);
         model_.timerOn = true;
         model_.P = 0;
         return QStringLiteral("Enter in Edit2");
     case Action::TypeFirst: {
         const QString text = kFirstTexts[qsizetype(rng_() % kFirstTexts.size())];
-        Type(form_->Edit1, text);
+        Type(Controls(*form_).Edit1, text);
         model_.edit1.clear();
         for (const QChar c : text)
             if (c >= u'0' && c <= u'9') model_.edit1 += c;
@@ -212,7 +214,7 @@ QString ModelTest::Step(Action action) {
     }
     case Action::TypeSecond: {
         model_.edit2 = kSecondTexts[rng_() % kSecondTexts.size()];
-        Type(form_->Edit2, model_.edit2.text);
+        Type(Controls(*form_).Edit2, model_.edit2.text);
         return QStringLiteral("type \"%1\" into Edit2").arg(model_.edit2.text);
     }
     case Action::Tick:
@@ -225,35 +227,34 @@ QString ModelTest::Step(Action action) {
 
 QString ModelTest::Difference(Action done) const {
     QStringList d;
-    if (P != model_.P) d << QStringLiteral("P is %1, model %2").arg(P).arg(model_.P);
-    if (form_->Timer1->isActive() != model_.timerOn)
+    if (form_->Program().P() != model_.P)
+        d << QStringLiteral("P is %1, model %2").arg(form_->Program().P()).arg(model_.P);
+    if (Controls(*form_).Timer1->isActive() != model_.timerOn)
         d << QStringLiteral("timer %1").arg(model_.timerOn ? "off" : "on");
-    if (!SameSource(RandomSource, model_.source))
+    if (!SameSource(form_->Program().RandomSource(), model_.source))
         d << QStringLiteral("random source differs: not %1 butterflies painted")
                  .arg(model_.butterflies);
     if (!clockFault_.isEmpty()) d << clockFault_;
-    if (form_->Edit1->text() != model_.edit1)
+    if (Controls(*form_).Edit1->text() != model_.edit1)
         d << QStringLiteral("Edit1 holds \"%1\", model \"%2\"")
-                 .arg(form_->Edit1->text(), model_.edit1);
-    if (form_->Edit2->text() != model_.edit2.text)
+                 .arg(Controls(*form_).Edit1->text(), model_.edit1);
+    if (Controls(*form_).Edit2->text() != model_.edit2.text)
         d << QStringLiteral("Edit2 holds \"%1\", model \"%2\"")
-                 .arg(form_->Edit2->text(), model_.edit2.text);
+                 .arg(Controls(*form_).Edit2->text(), model_.edit2.text);
     const QList<Report>& shown = answerer_->reports;
     if (shown.size() != model_.reports)
         d << QStringLiteral("%1 reports, model %2").arg(shown.size()).arg(model_.reports);
     else if (!shown.isEmpty() && !shown.last().text.startsWith(model_.lastReport + u'\r'))
         d << QStringLiteral("report says \"%1\", model \"%2\"")
                  .arg(shown.last().text.section(u'\r', 0, 0), model_.lastReport);
-    if (done == Action::ClickErase && !AllWhite(form_->Image1->Canvas()))
+    if (done == Action::ClickErase && !AllWhite(form_->Program().Picture()))
         d << QStringLiteral("picture not white after erasing");
     return d.join(QStringLiteral("; "));
 }
 
 void ModelTest::randomUseMatchesModel() {
-    P = 0;
-    RandomSource = TRandom{};
     form_ = std::make_unique<TForm1>();
-    form_->Timer1->setInterval(3600 * 1000); // the ticks are the run's own
+    Controls(*form_).Timer1->setInterval(3600 * 1000); // the ticks are the run's own
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     answerer_ = std::make_unique<ReportAnswerer>(&PressOk);

@@ -3,6 +3,7 @@
 // for minutes at a time.
 
 #include "error_report.h"
+#include "form_controls.h"
 #include "kill_recorder.h"
 #include "report_answerer.h"
 #include "unit1.h"
@@ -71,16 +72,18 @@ void SoakTest::cleanupTestCase() {
 
 void SoakTest::badTargetTicksOnWithFlatMemoryAndOneReportAtATime() {
     TForm1 form;
-    form.Timer1->setInterval(3600 * 1000); // the test drives the ticks itself
+    Controls(form).Timer1->setInterval(3600 * 1000); // the test drives the ticks itself
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::keyClicks(form.Edit2, QStringLiteral("x"));
-    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    QTest::keyClicks(Controls(form).Edit2, QStringLiteral("x"));
+    QTest::mouseClick(Controls(form).Button4, Qt::LeftButton);
 
     int ticks = 0;
     int firstWrongTick = 0; // the first tick after which P or the timer was wrong
     const auto check = [&] {
-        if (firstWrongTick == 0 && (P != ticks || !form.Timer1->isActive())) firstWrongTick = ticks;
+        if (firstWrongTick == 0 &&
+            (form.Program().P() != ticks || !Controls(form).Timer1->isActive()))
+            firstWrongTick = ticks;
     };
     const auto tick = [&] {
         ++ticks;
@@ -110,8 +113,8 @@ void SoakTest::badTargetTicksOnWithFlatMemoryAndOneReportAtATime() {
     }
 
     QCOMPARE(firstWrongTick, 0);
-    QCOMPARE(P, kTicks);
-    QVERIFY(form.Timer1->isActive());
+    QCOMPARE(form.Program().P(), kTicks);
+    QVERIFY(Controls(form).Timer1->isActive());
     QCOMPARE(QApplication::allWidgets().size(), settledWidgets);
     const std::size_t heap = HeapInUse();
     QVERIFY2(heap < settledHeap + kHeapSlack,

@@ -1,6 +1,7 @@
 // The main window as built from its stored layout: places, captions, fonts, keyboard order,
 // the digits-only field and how the picture reaches the screen.
 
+#include "form_controls.h"
 #include "program_state.h"
 #include "unit1.h"
 
@@ -68,8 +69,6 @@ private:
 };
 
 void WindowTest::init() {
-    P = 0;
-    RandomSource = picture::TRandom{};
     form_ = std::make_unique<TForm1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -85,10 +84,10 @@ void WindowTest::windowIsFormOneAtItsStoredPlace() {
     QCOMPARE(form_->pos(), QPoint(398, 229));
     QCOMPARE(form_->size(), QSize(852, 524));
     QVERIFY(form_->minimumSize() != form_->maximumSize()); // resizable
-    QVERIFY(!form_->Timer1->isActive());
-    QCOMPARE(form_->Timer1->interval(), 1000);
-    QVERIFY(!form_->Timer1->isVisible());
-    QCOMPARE(P, 0);
+    QVERIFY(!Controls(*form_).Timer1->isActive());
+    QCOMPARE(Controls(*form_).Timer1->interval(), 1000);
+    QVERIFY(!Controls(*form_).Timer1->isWidgetType()); // nothing on the screen
+    QCOMPARE(form_->Program().P(), 0);
 }
 
 void WindowTest::controlsAsStored_data() {
@@ -165,20 +164,23 @@ void WindowTest::captionsFitTheirControls() {
         QVERIFY2(fm.boundingRect(text).right() < room, qPrintable(w->objectName()));
         QVERIFY(fm.height() <= w->height());
     };
-    for (QLabel* l : {form_->Label1, form_->Label2, form_->Label3, form_->Label4}) {
+    for (QLabel* l : {Controls(*form_).Label1, Controls(*form_).Label2, Controls(*form_).Label3,
+                      Controls(*form_).Label4}) {
         check(l, l->text(), l->contentsRect().width());
         QVERIFY(l->sizeHint().width() <= l->width());
     }
-    for (QPushButton* b : {form_->Button1, form_->Button2, form_->Button3, form_->Button4})
+    for (QPushButton* b : {Controls(*form_).Button1, Controls(*form_).Button2,
+                           Controls(*form_).Button3, Controls(*form_).Button4})
         check(b, b->text(), CaptionRoom(b));
 }
 
 void WindowTest::tabOrderAsStored() {
     QApplication::setActiveWindow(form_.get());
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    form_->Button1->setFocus();
-    const QList<QWidget*> expected = {form_->Button2, form_->Edit1, form_->Button3,
-                                      form_->Button4, form_->Edit2, form_->Button1};
+    Controls(*form_).Button1->setFocus();
+    const QList<QWidget*> expected = {Controls(*form_).Button2, Controls(*form_).Edit1,
+                                      Controls(*form_).Button3, Controls(*form_).Button4,
+                                      Controls(*form_).Edit2,   Controls(*form_).Button1};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -219,17 +221,17 @@ void WindowTest::numbersOnlyFieldRefusesAnythingButDigits() {
     QFETCH(QString, edit1);
     QFETCH(QString, edit2);
 
-    for (TEdit* e : {form_->Edit1, form_->Edit2}) {
+    for (TEdit* e : {Controls(*form_).Edit1, Controls(*form_).Edit2}) {
         Type(e, typed);
         QApplication::clipboard()->setText(pasted);
         e->paste();
     }
-    QCOMPARE(form_->Edit1->text(), edit1);
-    QCOMPARE(form_->Edit2->text(), edit2);
+    QCOMPARE(Controls(*form_).Edit1->text(), edit1);
+    QCOMPARE(Controls(*form_).Edit2->text(), edit2);
 }
 
 void WindowTest::pictureStartsWhiteAtImageSize() {
-    const picture::TCanvas& c = form_->Image1->Canvas();
+    const picture::TCanvas& c = form_->Program().Picture();
     QCOMPARE(c.Width(), 518);
     QCOMPARE(c.Height(), 407);
     QVERIFY(AllWhite(c));
@@ -251,26 +253,23 @@ void WindowTest::resizingMovesNoControlAndKeepsPictureSize() {
         QTRY_COMPARE(form_->size(), size);
         for (const auto& [w, geometry] : before)
             QCOMPARE(w->geometry(), geometry);
-        QCOMPARE(form_->Image1->Canvas().Width(), 518);
-        QCOMPARE(form_->Image1->Canvas().Height(), 407);
+        QCOMPARE(form_->Program().Picture().Width(), 518);
+        QCOMPARE(form_->Program().Picture().Height(), 407);
     }
 }
 
 // The picture reaches the screen unscaled, and on a scaled screen as sharp blocks with no
 // blended colours between them.
 void WindowTest::pictureIsShownOneToOneAndSharpWhenScaled() {
-    picture::TCanvas& c = form_->Image1->Canvas();
-    c.Pen.Color = 0x0000FF; // red
-    c.MoveTo(10, 10);
-    c.LineTo(40, 25);
-    c.Brush.Color = 0xFF0000; // blue
-    c.FillRect({100, 100, 101, 101});
+    for (int i = 0; i < 20; ++i)
+        form_->Button1Click();
+    const picture::TCanvas& c = form_->Program().Picture();
 
     for (const int scale : {1, 2}) {
         QImage shown(518 * scale, 407 * scale, QImage::Format_RGB32);
         shown.setDevicePixelRatio(scale);
         shown.fill(Qt::black);
-        form_->Image1->render(&shown);
+        Controls(*form_).Image1->render(&shown);
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
                 if (shown.pixel(x, y) != c.PixelAt(x / scale, y / scale))
@@ -282,24 +281,24 @@ void WindowTest::pictureIsShownOneToOneAndSharpWhenScaled() {
 }
 
 void WindowTest::clickingPictureOrFirstLabelChangesNothing() {
-    form_->Edit2->setText("5");
-    form_->Timer1->setInterval(3600 * 1000); // no real tick during the test
+    Controls(*form_).Edit2->setText("5");
+    Controls(*form_).Timer1->setInterval(3600 * 1000); // no real tick during the test
     form_->Button4Click();
     form_->Timer1Timer();
-    const std::int32_t pBefore = P;
-    const picture::TCanvas before = form_->Image1->Canvas();
-    picture::TRandom rngBefore = RandomSource;
+    const std::int32_t pBefore = form_->Program().P();
+    const picture::TCanvas before = form_->Program().Picture();
+    picture::TRandom rngBefore = form_->Program().RandomSource();
 
-    QTest::mouseClick(form_->Image1, Qt::LeftButton, {}, QPoint(200, 200));
-    QTest::mouseClick(form_->Label2, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Controls(*form_).Image1, Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mouseClick(Controls(*form_).Label2, Qt::LeftButton, {}, QPoint(5, 5));
 
-    const picture::TCanvas& after = form_->Image1->Canvas();
+    const picture::TCanvas& after = form_->Program().Picture();
     QVERIFY(std::equal(before.Pixels(), before.Pixels() + 518 * 407, after.Pixels()));
     QCOMPARE(after.Pen.Color, before.Pen.Color);
     QCOMPARE(after.Brush.Color, before.Brush.Color);
-    QCOMPARE(P, pBefore);
-    QVERIFY(form_->Timer1->isActive());
-    QCOMPARE(RandomSource.Random(1000000), rngBefore.Random(1000000));
+    QCOMPARE(form_->Program().P(), pBefore);
+    QVERIFY(Controls(*form_).Timer1->isActive());
+    QVERIFY(SameSource(form_->Program().RandomSource(), rngBefore));
 }
 
 // The icon is painted at start-up rather than loaded, so a broken painter would show as a
