@@ -14,8 +14,10 @@
 #include "picture/butterfly.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -66,6 +68,8 @@ private slots:
     void answersOtherThanOkEndTheProgram_data();
     void answersOtherThanOkEndTheProgram();
     void tickFailingWhileReportOpenShowsNoSecondReport();
+    void pastedTextKeepsTheReportReadable_data();
+    void pastedTextKeepsTheReportReadable();
 
 private:
     const TCanvas& Picture() const { return form_->Program().Picture(); }
@@ -395,6 +399,45 @@ void CommandsTest::tickFailingWhileReportOpenShowsNoSecondReport() {
     // Once it is answered, the next failure is reported again.
     form_->Timer1Timer();
     QCOMPARE(answerer.reports.size(), 2);
+}
+
+void CommandsTest::pastedTextKeepsTheReportReadable_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("quoted"); // as the report's first line quotes it
+    QString words;
+    for (int i = 0; i < 3000; ++i) // within the field's 32767 characters
+        words += QStringLiteral("word%1 ").arg(i);
+    // 39 KB of words made a report 6638 px tall, its buttons out of reach.
+    QTest::newRow("long text, shortened in the middle")
+        << words << words.left(60) + QChar(0x2026) + words.right(60);
+    // A NUL cut the report short after "12.
+    QTest::newRow("NUL shown as its symbol")
+        << QStringLiteral("12") + QChar(0) + QStringLiteral("34")
+        << QStringLiteral("12") + QChar(0x2400) + QStringLiteral("34");
+    // A leading U+202E reversed the rest of the first line.
+    QTest::newRow("direction override isolated")
+        << QString(QChar(0x202E)) + QStringLiteral("12")
+        << QString(QChar(0x2068)) + QChar(0x202E) + QStringLiteral("12") + QChar(0x2069);
+}
+
+void CommandsTest::pastedTextKeepsTheReportReadable() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, quoted);
+    Controls(*form_).Timer1->setInterval(kHour);
+    QApplication::clipboard()->setText(pasted);
+    Controls(*form_).Edit2->paste();
+    QCOMPARE(Controls(*form_).Edit2->text(), pasted); // the field keeps the whole text
+    form_->Button4Click();
+    ReportAnswerer answerer(&PressOk);
+    form_->Timer1Timer();
+
+    QCOMPARE(answerer.reports.size(), 1);
+    QCOMPARE(answerer.reports[0].text,
+             '"' + quoted + QStringLiteral("\" is an invalid integer.") + kTail);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(
+        answerer.reports[0].geometry.height() <= screen.height(),
+        qPrintable(QStringLiteral("report %1 px tall").arg(answerer.reports[0].geometry.height())));
 }
 
 QTEST_MAIN(CommandsTest)

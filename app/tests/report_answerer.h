@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
@@ -20,6 +21,7 @@ struct Report {
     QMessageBox::StandardButtons buttons;
     bool okIsDefault;
     bool modal;
+    QRect geometry; // where the box stood on the screen
 };
 
 // While it lives, records every error report that opens and answers it with `answer`, from
@@ -46,7 +48,8 @@ private:
     void Answer(QMessageBox& box) {
         reports.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
                         box.defaultButton() == box.button(QMessageBox::Ok),
-                        box.isModal() && QApplication::activeModalWidget() == &box});
+                        box.isModal() && QApplication::activeModalWidget() == &box,
+                        box.frameGeometry()});
         if (answering_) {
             box.button(QMessageBox::Ok)->click();
             return;

@@ -209,6 +209,15 @@ void WindowTest::numbersOnlyFieldRefusesAnythingButDigits_data() {
                                                        << "23a"
                                                        << "1"
                                                        << "123a";
+    // A pasted "7\n" showed as "7", yet failed as a count.
+    QTest::newRow("pasted line ends are dropped") << "1"
+                                                  << "2\r\n3\n"
+                                                  << "123"
+                                                  << "123";
+    QTest::newRow("line ends do not let letters in") << "1"
+                                                     << "2\na"
+                                                     << "1"
+                                                     << "12a";
     QTest::newRow("other scripts' digits") << "٣"
                                            << "３"
                                            << ""
