@@ -33,13 +33,30 @@ constexpr int kHour = 3600 * 1000;
 // the seed `source` last started from.
 TCanvas AfterTick(TCanvas before, const TRandom& source) {
     TRandom rng = SourceFrom(LastSeed(source));
-    const picture::TPoint a = picture::NextAnchor(rng, 518, 407, picture::kOffsetOne);
+    const picture::TPoint a = picture::NextAnchor(rng, 518, 407, 200);
     picture::DrawButterfly(before, rng, a.X, a.Y);
     return before;
 }
 
 const QString kTail = QStringLiteral(
     "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.");
+
+// A command given by a click on its button or by Enter in the field before it.
+enum class Given { Click, Return, KeypadEnter };
+
+void Give(QPushButton* button, QLineEdit* field, Given how) {
+    switch (how) {
+    case Given::Click:
+        QTest::mouseClick(button, Qt::LeftButton);
+        break;
+    case Given::Return:
+        QTest::keyClick(field, Qt::Key_Return);
+        break;
+    case Given::KeypadEnter:
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    }
+}
 
 } // namespace
 
@@ -55,6 +72,8 @@ private slots:
     void eraseWhitensWholePictureWhateverTheWindowSize();
     void atOnceReseedsThenDrawsTheCount_data();
     void atOnceReseedsThenDrawsTheCount();
+    void startingGradualDrawingResetsCountAndDrawsNothing_data();
+    void startingGradualDrawingResetsCountAndDrawsNothing();
     void gradualDrawsUntilCountReachesTarget();
     void timerTicksDriveGradualDrawing();
     void secondClickResetsCountWithoutRestartingTimer();
@@ -109,7 +128,7 @@ void CommandsTest::firstButterflyIsSeedZeroInEveryFreshWindow() {
 
     TCanvas expected(518, 407);
     TRandom seed0;
-    const picture::TPoint a = picture::NextAnchor(seed0, 518, 407, picture::kOffsetOne);
+    const picture::TPoint a = picture::NextAnchor(seed0, 518, 407, 200);
     picture::DrawButterfly(expected, seed0, a.X, a.Y);
     QVERIFY(SamePicture(first, expected));
 }
@@ -119,7 +138,7 @@ void CommandsTest::oneButterflyDrawsOnWithoutReseeding() {
     TRandom rng;
     for (int i = 0; i < 3; ++i) {
         form_->Button1Click();
-        const picture::TPoint a = picture::NextAnchor(rng, 518, 407, picture::kOffsetOne);
+        const picture::TPoint a = picture::NextAnchor(rng, 518, 407, 200);
         picture::DrawButterfly(expected, rng, a.X, a.Y);
     }
     QVERIFY(SamePicture(Picture(), expected));
@@ -159,17 +178,23 @@ void CommandsTest::eraseWhitensWholePictureWhateverTheWindowSize() {
 }
 
 void CommandsTest::atOnceReseedsThenDrawsTheCount_data() {
+    QTest::addColumn<Given>("how");
     QTest::addColumn<QString>("count");
     QTest::addColumn<int>("drawn"); // -1: the count is refused
-    QTest::newRow("three") << "3" << 3;
-    QTest::newRow("many") << "250" << 250;
-    QTest::newRow("zero draws nothing") << "0" << 0;
-    QTest::newRow("negative draws nothing") << "-4" << 0;
-    QTest::newRow("empty is refused") << "" << -1;
-    QTest::newRow("beyond 32 bits is refused, not wrapped") << "4294967299" << -1;
+    QTest::newRow("three") << Given::Click << "3" << 3;
+    QTest::newRow("many") << Given::Click << "250" << 250;
+    QTest::newRow("zero draws nothing") << Given::Click << "0" << 0;
+    QTest::newRow("negative draws nothing") << Given::Click << "-4" << 0;
+    QTest::newRow("empty is refused") << Given::Click << "" << -1;
+    QTest::newRow("beyond 32 bits is refused, not wrapped") << Given::Click << "4294967299" << -1;
+    QTest::newRow("Return in Edit1") << Given::Return << "3" << 3;
+    QTest::newRow("keypad Enter in Edit1") << Given::KeypadEnter << "2" << 2;
+    QTest::newRow("Return with zero draws nothing") << Given::Return << "0" << 0;
+    QTest::newRow("keypad Enter with empty is refused") << Given::KeypadEnter << "" << -1;
 }
 
 void CommandsTest::atOnceReseedsThenDrawsTheCount() {
+    QFETCH(Given, how);
     QFETCH(QString, count);
     QFETCH(int, drawn);
 
@@ -177,13 +202,20 @@ void CommandsTest::atOnceReseedsThenDrawsTheCount() {
     TCanvas expected = Picture();
     Controls(*form_).Edit1->setText(count);
     ReportAnswerer answerer(&PressOk);
-    form_->Button3Click();
+    Give(Controls(*form_).Button3, Controls(*form_).Edit1, how);
 
     QCOMPARE(answerer.reports.size(), drawn < 0 ? 1 : 0);
+    if (drawn < 0)
+        QCOMPARE(answerer.reports[0].text,
+                 '"' + count + QStringLiteral("\" is an invalid integer.") + kTail);
     if (drawn > 0) {
         QVERIFY(IsRecentTick(LastSeed(form_->Program().RandomSource())));
         TRandom rng = SourceFrom(LastSeed(form_->Program().RandomSource()));
-        picture::DrawAtOnce(expected, rng, drawn, 518, 407, picture::kOffsetAtOnce);
+        for (int i = 0; i < drawn; ++i) {
+            const std::int32_t X = rng.Random(518) - 100;
+            const std::int32_t Y = rng.Random(407) - 100;
+            picture::DrawButterfly(expected, rng, X, Y);
+        }
         QVERIFY(SameSource(form_->Program().RandomSource(), rng));
     } else {
         // Reseeded before the count was read, and nothing drawn since.
@@ -192,6 +224,46 @@ void CommandsTest::atOnceReseedsThenDrawsTheCount() {
                 form_->Program().RandomSource().SeedCopy);
     }
     QVERIFY(SamePicture(Picture(), expected));
+    // Only the first sentence's command ran.
+    QVERIFY(!Controls(*form_).Timer1->isActive());
+    QCOMPARE(form_->Program().P(), 0);
+}
+
+void CommandsTest::startingGradualDrawingResetsCountAndDrawsNothing_data() {
+    QTest::addColumn<Given>("how");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("click") << Given::Click << "2";
+    QTest::newRow("Return in Edit2") << Given::Return << "2";
+    QTest::newRow("keypad Enter in Edit2") << Given::KeypadEnter << "2";
+    // Starting reads no target: a bad one is reported by the first tick, not by Enter.
+    QTest::newRow("bad target") << Given::Return << "x";
+}
+
+void CommandsTest::startingGradualDrawingResetsCountAndDrawsNothing() {
+    QFETCH(Given, how);
+    QFETCH(QString, target);
+
+    // An earlier run has left P at 2 and the timer off.
+    Controls(*form_).Edit2->setText("2");
+    form_->Button4Click();
+    form_->Timer1Timer();
+    form_->Timer1Timer();
+    QCOMPARE(form_->Program().P(), 2);
+    QVERIFY(!Controls(*form_).Timer1->isActive());
+    Controls(*form_).Edit2->clear();
+    const TCanvas before = Picture();
+    const TRandom sourceBefore = form_->Program().RandomSource();
+    QTest::keyClicks(Controls(*form_).Edit2, target);
+    ReportAnswerer answerer(&PressOk);
+    Give(Controls(*form_).Button4, Controls(*form_).Edit2, how);
+
+    QVERIFY(Controls(*form_).Timer1->isActive());
+    QCOMPARE(Controls(*form_).Timer1->interval(), 1000);
+    QCOMPARE(form_->Program().P(), 0);
+    QCOMPARE(answerer.reports.size(), 0);
+    // Nothing drawn until the first tick.
+    QVERIFY(SamePicture(Picture(), before));
+    QVERIFY(SameSource(form_->Program().RandomSource(), sourceBefore));
 }
 
 void CommandsTest::gradualDrawsUntilCountReachesTarget() {
