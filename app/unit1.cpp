@@ -121,6 +121,5 @@ void TForm1::ShowReport(const program::Report& report) {
 }
 
 void TForm1::EndProgram() {
-    Timer1->stop();
     KillProgram();
 }

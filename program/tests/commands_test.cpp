@@ -209,6 +209,22 @@ TEST_F(CommandsTest, TargetIsReadAtEveryTick) {
     EXPECT_FALSE(commands.TimerEnabled());
 }
 
+TEST_F(CommandsTest, OtherCommandsDuringARunLeaveItAlone) {
+    view.edit2 = "3";
+    view.edit1 = "2";
+    commands.Button4Click();
+    commands.Timer1Timer();
+    commands.Button1Click();
+    commands.Button2Click();
+    commands.Button3Click();
+    EXPECT_EQ(commands.P(), 1);
+    EXPECT_EQ(view.timerSwitches, std::vector<bool>{true});
+    commands.Timer1Timer();
+    commands.Timer1Timer();
+    EXPECT_EQ(commands.P(), 3);
+    EXPECT_EQ(view.timerSwitches, (std::vector<bool>{true, false}));
+}
+
 TEST_F(CommandsTest, TargetNotAheadOfCountNeverStops) {
     for (const char* target : {"0", "-5", "$0", " 0"}) {
         SCOPED_TRACE(target);
