@@ -1,0 +1,61 @@
+#include "edit.h"
+
+#include "text.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace {
+
+std::wstring ClipboardText(HWND owner) {
+    std::wstring text;
+    if (!OpenClipboard(owner)) return text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                          DWORD_PTR digitsOnly) {
+    switch (message) {
+    case WM_KEYDOWN:
+        if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0) {
+            SendMessageW(edit, EM_SETSEL, 0, -1);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam == 1) return 0; // Ctrl+A, handled above
+        // Control characters (backspace, Ctrl+C ...) pass; ES_NUMBER is the first guard.
+        if (digitsOnly && wParam >= 0x20 && (wParam < L'0' || wParam > L'9')) {
+            MessageBeep(MB_OK);
+            return 0;
+        }
+        break;
+    case WM_PASTE:
+        if (digitsOnly) {
+            const std::wstring digits = KeepDigits(ClipboardText(edit));
+            SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(digits.c_str()));
+            return 0;
+        }
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(edit, EditProc, 0);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+} // namespace
+
+void SubclassEdit(HWND edit, bool digitsOnly) {
+    SetWindowSubclass(edit, EditProc, 0, digitsOnly ? 1 : 0);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Form1 on the Win32 API: the stored layout's controls at the monitor's DPI, each event
+// passed to the one program::Commands, whose requests this window carries out.
+
+#include "image.h"
+
+#include "program/commands.h"
+#include "program/layout.h"
+#include "program/view.h"
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class TForm1 final : public program::View {
+public:
+    // Creates Form1, hidden, with every control at its stored place scaled to the DPI of the
+    // monitor it lands on, then runs FormCreate. Throws std::runtime_error when the window
+    // system refuses.
+    explicit TForm1(HINSTANCE instance);
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+    ~TForm1();
+
+    // Shows Form1 and runs the event loop until it closes; returns the exit code (0).
+    int Run(int show);
+
+    // The view the commands use.
+    std::string Edit1Text() override;
+    std::string Edit2Text() override;
+    void SetTimerEnabled(bool enabled) override;
+    void ShowPicture() override;
+    void ShowReport(const program::Report& report) override;
+    void EndProgram() override;
+    std::uint32_t GetTickCount() override;
+    std::span<picture::Pixel> PictureMemory(std::int32_t width, std::int32_t height) override;
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void CreateControls();
+    // Places the window's frame for `dpi` (the stored place, pulled onto the work area).
+    void PlaceWindow(UINT dpi);
+    // Moves and sizes every control and sets its font for `dpi`.
+    void LayOut(UINT dpi);
+    void DrawButton(const DRAWITEMSTRUCT& item);
+    void Command(int index, int code);
+    HWND Control(std::size_t index) const { return controls_[index]; }
+
+    HINSTANCE instance_;
+    HWND window_ = nullptr;
+    std::array<HWND, program::kControls.size()> controls_{};
+    std::unique_ptr<TImage> image_;
+    UINT dpi_ = 96;
+    HFONT buttonFont_ = nullptr, labelFont_ = nullptr, editFont_ = nullptr;
+    program::Commands commands_;
+};
