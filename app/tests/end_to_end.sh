@@ -1,13 +1,32 @@
 #!/usr/bin/env bash
 # The program end to end on a real X server: real input events in, the screen read back.
 #
-# Usage: end_to_end.sh PROGRAM SEED0_HELPER [SCREENSHOT.png]
+# Usage: end_to_end.sh [--runner native|wine] PROGRAM SEED0_HELPER [SCREENSHOT.png]
+#   --runner      how PROGRAM starts: as it is (the default), or a Windows build under Wine
+#                 in $WINEPREFIX, which must be set
 #   PROGRAM       the butterflies executable
 #   SEED0_HELPER  prints where the first butterfly's fills must be (seed0_butterfly.cpp)
 #   SCREENSHOT    if given, the window with a few butterflies is saved there
 #
 # Each check is a function of its own; main at the bottom runs them in order.
 set -euo pipefail
+
+runner=native
+if [ "${1:-}" = "--runner" ]; then
+    runner=$2
+    shift 2
+fi
+case $runner in
+native) ;;
+wine)
+    : "${WINEPREFIX:?the wine runner needs WINEPREFIX}"
+    export WINEPREFIX WINEDEBUG=-all
+    ;;
+*)
+    echo "unknown runner: $runner" >&2
+    exit 2
+    ;;
+esac
 
 program=$1
 seed0_helper=$2
@@ -18,10 +37,20 @@ xvfb_pid=""
 app_pid=""
 form=""
 
+# The window's stored place and its client size. The place is the frame's, so the client
+# area lies up to a border and a caption further in.
+form_left=398
+form_top=229
+form_width=852
+form_height=524
+max_border=16
+max_caption=64
+
 # Picture placement in the window and the buttons' centres, in window coordinates.
 picture_left=15
 picture_top=17
 button1=(768 33)
+button2=(768 88)
 button3=(768 176)
 edit1=(663 179)
 
@@ -45,8 +74,16 @@ stop() { # PID: ends the process if it still runs and reaps it
     wait "$pid" 2>/dev/null || true
 }
 
+# Ends the prefix's wineserver and every Windows process in it.
+end_wineserver() {
+    [ "$runner" = wine ] || return 0
+    timeout 30 wineserver -k 2>/dev/null || true
+    timeout 30 wineserver -w 2>/dev/null || true
+}
+
 cleanup() {
     stop "$app_pid"
+    end_wineserver
     stop "$xvfb_pid"
     rm -rf "$work"
 }
@@ -135,10 +172,28 @@ start_x_server() {
 }
 
 start_program() {
-    "$program" >"$work/app.log" 2>&1 &
+    if [ "$runner" = wine ]; then
+        # A wineserver started without this display would keep the window off it.
+        end_wineserver
+        timeout 600 wine "$program" >"$work/app.log" 2>&1 &
+    else
+        "$program" >"$work/app.log" 2>&1 &
+    fi
     app_pid=$!
     form=$(wait_window Form1 30) || fail "no window titled Form1"
     log "program $app_pid shows window $form"
+}
+
+check_window_place() {
+    local x y width height
+    eval "$(xdotool getwindowgeometry --shell "$form")"
+    x=$X y=$Y width=$WIDTH height=$HEIGHT
+    ((width == form_width && height == form_height)) ||
+        fail "client area is ${width}x${height}, not ${form_width}x${form_height}"
+    ((x >= form_left && x <= form_left + max_border && y >= form_top &&
+        y <= form_top + max_caption)) ||
+        fail "client area at $x,$y is not inside a frame at $form_left,$form_top"
+    log "the window is ${width}x${height} at $x,$y"
 }
 
 check_starts_white() {
@@ -172,10 +227,36 @@ draw_some_at_once() {
     wait_for 20 eval '[ "$(capture && picture_summary)" != "$before" ]' ||
         fail "motýľov drew nothing"
     if [ -n "$screenshot" ]; then
-        sleep 0.5 # let the button's pressed look go
+        wait_for 10 screen_settled || fail "the window kept changing"
         import -silent -window "$form" -strip "png:$screenshot"
         log "screenshot saved to $screenshot"
     fi
+    click "${edit1[@]}"
+    xdotool key ctrl+a BackSpace
+}
+
+# Succeeds when the window shows the same as at the last call (the button's pressed look
+# has gone).
+screen_settled() {
+    local now
+    now=$(import -silent -window "$form" png:- | convert png:- -format '%#' info:)
+    [ "$now" = "$(cat "$work/settled" 2>/dev/null)" ] && return 0
+    echo "$now" >"$work/settled"
+    return 1
+}
+
+# Typed into Edit1, only the digits stay: "a3-" leaves "3", which draws; any letter or sign
+# left in it would open the report instead.
+check_edit1_takes_digits_only() {
+    click "${edit1[@]}"
+    xdotool type --delay 50 "a3-"
+    local before
+    before=$(capture && picture_digest)
+    click "${button3[@]}"
+    wait_for 20 eval '[ "$(capture && picture_digest)" != "$before" ]' ||
+        fail "Edit1 did not keep only the digits of a3-"
+    no_window_named butterflies || fail "Edit1 took more than digits"
+    log "Edit1 takes digits only"
     click "${edit1[@]}"
     xdotool key ctrl+a BackSpace
 }
@@ -203,6 +284,8 @@ open_report() {
     box=$(wait_window butterflies 20) || fail "no report titled butterflies"
     [ "$(xdotool getwindowname "$box")" = "butterflies" ] || fail "report's title is wrong"
     xdotool windowfocus --sync "$box"
+    # Some window systems send keys to the window under the pointer.
+    xdotool mousemove --window "$box" 10 10
     echo "$box"
 }
 
@@ -211,7 +294,10 @@ check_enter_carries_on() {
     log "an empty count opens the report titled butterflies"
     xdotool key Return
     wait_for 20 no_window_named butterflies || fail "Enter left the report open"
-    sleep 0.5
+    app_running || fail "Enter ended the program"
+    # Still answering: an erase after the report shows.
+    click "${button2[@]}"
+    wait_for 20 picture_is_white || fail "the program did not answer after the report"
     app_running || fail "Enter ended the program"
     [ -n "$(window_named Form1)" ] || fail "Enter closed the window"
     log "Enter closes the report and the program carries on"
@@ -231,9 +317,11 @@ check_escape_ends_program() {
 main() {
     start_x_server
     start_program
+    check_window_place
     check_starts_white
     check_first_butterfly_is_seed_zero
     draw_some_at_once
+    check_edit1_takes_digits_only
     check_two_billion_at_once
     check_enter_carries_on
     check_escape_ends_program

@@ -8,14 +8,14 @@ set(CMAKE_CROSSCOMPILING_EMULATOR bash ${BUTTERFLIES_WINE_RUN})
 # Makes the prefix once per test run, before any test that needs it.
 add_test(NAME wine_prefix COMMAND bash ${BUTTERFLIES_WINE_RUN} --init)
 set_tests_properties(wine_prefix PROPERTIES
-  FIXTURES_SETUP wine LABELS wine RESOURCE_LOCK wineprefix TIMEOUT 120
+  FIXTURES_SETUP wine LABELS "windows;wine" RESOURCE_LOCK wineprefix TIMEOUT 120
   ENVIRONMENT "WINEPREFIX=${BUTTERFLIES_WINEPREFIX}")
 
 # Marks test NAME as a Wine test: the prefix, its turn in it, the label a packager skips.
 function(butterflies_wine_test name)
   cmake_parse_arguments(arg "" "" "LABELS" ${ARGN})
   set_tests_properties(${name} PROPERTIES
-    FIXTURES_REQUIRED wine RESOURCE_LOCK wineprefix LABELS "wine;${arg_LABELS}"
+    FIXTURES_REQUIRED wine RESOURCE_LOCK wineprefix LABELS "windows;wine;${arg_LABELS}"
     ENVIRONMENT "WINEPREFIX=${BUTTERFLIES_WINEPREFIX}")
 endfunction()
 
