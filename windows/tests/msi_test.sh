@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The MSI as school IT uses it, under Wine in $WINEPREFIX: a silent install puts the program
+# in Program Files with a Start-menu shortcut and an Add/Remove Programs entry; the installed
+# program starts and shows Form1; a silent uninstall leaves none of it behind.
+# Usage: msi_test.sh PACKAGE.msi
+set -euo pipefail
+: "${WINEPREFIX:?WINEPREFIX must be set}"
+export WINEPREFIX WINEDEBUG=-all
+msi=$(realpath "$1")
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+program_dir="$WINEPREFIX/drive_c/Program Files/butterflies"
+# The machine's Start menu; Wine 8 puts a per-machine package's shortcuts in the user's.
+shortcuts=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/butterflies.lnk"
+    "$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/butterflies.lnk")
+
+log() { echo "-- $*"; }
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+end_wineserver() {
+    timeout 30 wineserver -k 2>/dev/null || true
+    timeout 30 wineserver -w 2>/dev/null || true
+}
+
+stop() { # PID: ends the process if it still runs and reaps it
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null || true
+    timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+    stop "$app_pid"
+    end_wineserver
+    stop "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Runs the rest of the arguments until they succeed, for at most $1 seconds.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+has_shortcut() {
+    local s
+    for s in "${shortcuts[@]}"; do [ -f "$s" ] && return 0; done
+    return 1
+}
+
+form_shown() { [ -n "$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null)" ]; }
+
+# Succeeds when Add/Remove Programs lists butterflies.
+listed() {
+    timeout 60 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s \
+        2>/dev/null | tr -d '\r' | grep -q 'DisplayName.*butterflies$'
+}
+
+msiexec() { timeout 180 wine msiexec "$@" </dev/null; }
+
+# The program's window needs the display from the wineserver's start.
+end_wineserver
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+msiexec /x "$msi" /qn || true # a run that failed half-way may have left it installed
+
+msiexec /i "$msi" /qn || fail "silent install failed"
+[ -f "$program_dir/butterflies.exe" ] || fail "no butterflies.exe in Program Files"
+[ -f "$program_dir/LICENSE.txt" ] || fail "no LICENSE.txt beside the program"
+[ -f "$program_dir/LiberationSans-LICENSE.txt" ] || fail "no font licence beside the program"
+has_shortcut || fail "no Start-menu shortcut"
+listed || fail "not listed in Add/Remove Programs"
+log "installed silently into Program Files, with a shortcut and an uninstall entry"
+
+timeout 120 wine 'C:\Program Files\butterflies\butterflies.exe' >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_for 30 form_shown || fail "the installed program shows no Form1"
+log "the installed program shows Form1"
+stop "$app_pid"
+app_pid=""
+
+msiexec /x "$msi" /qn || fail "silent uninstall failed"
+[ ! -e "$program_dir" ] || fail "the uninstall left $(ls "$program_dir")"
+! has_shortcut || fail "the uninstall left the shortcut"
+! listed || fail "the uninstall left the Add/Remove Programs entry"
+! timeout 60 wine reg query 'HKLM\Software\butterflies' >/dev/null 2>&1 ||
+    fail "the uninstall left the registry key"
+log "uninstalled silently, nothing left behind"
+echo "msi: all checks passed"
