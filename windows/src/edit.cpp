@@ -4,12 +4,14 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 
-std::wstring ClipboardText(HWND owner) {
-    std::wstring text;
+// The clipboard's text, or nothing when it holds none.
+std::optional<std::wstring> ClipboardText(HWND owner) {
+    std::optional<std::wstring> text;
     if (!OpenClipboard(owner)) return text;
     if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
@@ -39,12 +41,11 @@ LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
         }
         break;
     case WM_PASTE:
-        if (digitsOnly) {
-            const std::wstring digits = KeepDigits(ClipboardText(edit));
-            SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(digits.c_str()));
-            return 0;
+        if (const std::optional<std::wstring> pasted = ClipboardText(edit)) {
+            const std::wstring kept = digitsOnly ? KeepDigits(*pasted) : DropLineBreaks(*pasted);
+            SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kept.c_str()));
         }
-        break;
+        return 0;
     case WM_NCDESTROY:
         RemoveWindowSubclass(edit, EditProc, 0);
         break;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -38,4 +39,12 @@ std::wstring KeepDigits(std::wstring_view text) {
     std::copy_if(text.begin(), text.end(), std::back_inserter(digits),
                  [](wchar_t c) { return c >= L'0' && c <= L'9'; });
     return digits;
+}
+
+std::wstring DropLineBreaks(std::wstring_view text) {
+    std::wstring kept;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(kept), [](wchar_t c) {
+        return c != L'\r' && c != L'\n' && c != L'\x85' && c != L'\x2028' && c != L'\x2029';
+    });
+    return kept;
 }

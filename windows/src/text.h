@@ -10,3 +10,6 @@ std::wstring Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::wstring_view text);
 // The digits 0-9 of `text`, in order: what a digits-only field keeps of a paste.
 std::wstring KeepDigits(std::wstring_view text);
+// `text` without its line breaks (CR, LF, NEL, U+2028, U+2029), the rest in order: what a
+// one-line field keeps of a paste.
+std::wstring DropLineBreaks(std::wstring_view text);
