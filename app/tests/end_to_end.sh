@@ -1,25 +1,39 @@
 #!/usr/bin/env bash
 # The program end to end on a real X server: real input events in, the screen read back.
 #
-# Usage: end_to_end.sh [--runner native|wine] PROGRAM SEED0_HELPER [SCREENSHOT.png]
-#   --runner      how PROGRAM starts: as it is (the default), or a Windows build under Wine
-#                 in $WINEPREFIX, which must be set
-#   PROGRAM       the butterflies executable
-#   SEED0_HELPER  prints where the first butterfly's fills must be (seed0_butterfly.cpp)
-#   SCREENSHOT    if given, the window with a few butterflies is saved there
+# Usage: end_to_end.sh [--runner native|wine] [--report-reader READER.exe] PROGRAM SEED0_HELPER
+#                      [SCREENSHOT.png]
+#   --runner         how PROGRAM starts: as it is (the default), or a Windows build under Wine
+#                    in $WINEPREFIX, which must be set
+#   --report-reader  a Windows program printing the message of the shown box titled by its
+#                    argument (report_text.cpp); needed by the wine runner, whose message box
+#                    offers its text no other way. The Qt box's text is compared by the app's
+#                    own tests.
+#   PROGRAM          the butterflies executable
+#   SEED0_HELPER     prints where the first butterfly's fills must be (seed0_butterfly.cpp)
+#   SCREENSHOT       if given, the window with a few butterflies is saved there
 #
 # Each check is a function of its own; main at the bottom runs them in order.
 set -euo pipefail
 
 runner=native
-if [ "${1:-}" = "--runner" ]; then
-    runner=$2
+report_reader=""
+while :; do
+    case ${1:-} in
+    --runner) runner=$2 ;;
+    --report-reader) report_reader=$2 ;;
+    *) break ;;
+    esac
     shift 2
-fi
+done
 case $runner in
 native) ;;
 wine)
     : "${WINEPREFIX:?the wine runner needs WINEPREFIX}"
+    [ -n "$report_reader" ] || {
+        echo "the wine runner needs --report-reader" >&2
+        exit 2
+    }
     export WINEPREFIX WINEDEBUG=-all
     ;;
 *)
@@ -35,6 +49,7 @@ screenshot=${3:-}
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+clip_pid=""
 form=""
 
 # The window's stored place and its client size. The place is the frame's, so the client
@@ -53,6 +68,7 @@ button1=(768 33)
 button2=(768 88)
 button3=(768 176)
 edit1=(663 179)
+edit2=(663 274)
 
 log() { echo "-- $*"; }
 
@@ -82,6 +98,7 @@ end_wineserver() {
 }
 
 cleanup() {
+    stop "$clip_pid"
     stop "$app_pid"
     end_wineserver
     stop "$xvfb_pid"
@@ -158,6 +175,20 @@ picture_matches() {
     while read -r x y colour; do
         [ "$(picture_pixel "$x" "$y")" = "$colour" ] || return 1
     done <"$1"
+}
+
+# Offers the bytes of file $1 on the clipboard, as another program would, until the next copy
+# takes it over.
+offer_clipboard() {
+    xclip -quiet -selection clipboard -i <"$1" >/dev/null 2>&1 &
+    clip_pid=$!
+    wait_for 10 clipboard_holds "$1" || fail "xclip did not take the clipboard"
+}
+
+# Succeeds when the clipboard's text is exactly the bytes of file $1.
+clipboard_holds() {
+    timeout 5 xclip -o -selection clipboard -t UTF8_STRING >"$work/clipboard" 2>/dev/null &&
+        cmp -s "$1" "$work/clipboard"
 }
 
 start_x_server() {
@@ -261,6 +292,31 @@ check_edit1_takes_digits_only() {
     xdotool key ctrl+a BackSpace
 }
 
+# A paste into Edit2 leaves out its line breaks, a lone CR too: unseen in one line, they
+# would still be part of the count. The field's whole text is copied back to be read.
+paste_into_edit2_leaves() { # PASTED KEPT: files
+    offer_clipboard "$1"
+    click "${edit2[@]}"
+    xdotool key ctrl+a BackSpace ctrl+v ctrl+a ctrl+c
+    local status=0
+    wait_for 5 clipboard_holds "$2" || status=$?
+    stop "$clip_pid"
+    clip_pid=""
+    return "$status"
+}
+
+check_edit2_paste_drops_line_breaks() {
+    printf '\r1\r\n2\n' >"$work/pasted"
+    printf '12' >"$work/kept"
+    # Again if the program had not yet seen the offer when the paste came.
+    if ! wait_for 30 paste_into_edit2_leaves "$work/pasted" "$work/kept"; then
+        fail "pasting CR 1 CR LF 2 LF into Edit2 left: $(od -An -c "$work/clipboard")"
+    fi
+    log "a paste into Edit2 loses its line breaks"
+    click "${edit2[@]}"
+    xdotool key ctrl+a BackSpace
+}
+
 # Two billion at once must not fall back to painting them one by one (hours): the picture
 # changes within a loose bound and the program still answers afterwards.
 check_two_billion_at_once() {
@@ -289,9 +345,22 @@ open_report() {
     echo "$box"
 }
 
+# The message in the open report is exactly the one for an empty count.
+check_report_text() {
+    printf '%s\r\n\r\n%s\r\n%s' '"" is an invalid integer.' \
+        'Press OK to ignore and risk data corruption.' 'Press Cancel to kill the program.' \
+        >"$work/report.expected"
+    timeout 60 wine "$report_reader" butterflies >"$work/report.txt" 2>"$work/reader.log" ||
+        fail "the report's message could not be read: $(cat "$work/reader.log")"
+    cmp -s "$work/report.expected" "$work/report.txt" ||
+        fail "the report says:$(echo && od -An -c "$work/report.txt")"
+    log "the report's message is exact"
+}
+
 check_enter_carries_on() {
     open_report >/dev/null
     log "an empty count opens the report titled butterflies"
+    [ -z "$report_reader" ] || check_report_text
     xdotool key Return
     wait_for 20 no_window_named butterflies || fail "Enter left the report open"
     app_running || fail "Enter ended the program"
@@ -315,6 +384,7 @@ check_escape_ends_program() {
 }
 
 main() {
+    command -v xclip >/dev/null || fail "xclip is missing"
     start_x_server
     start_program
     check_window_place
@@ -322,6 +392,7 @@ main() {
     check_first_butterfly_is_seed_zero
     draw_some_at_once
     check_edit1_takes_digits_only
+    check_edit2_paste_drops_line_breaks
     check_two_billion_at_once
     check_enter_carries_on
     check_escape_ends_program
