@@ -42,8 +42,12 @@ LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
         break;
     case WM_PASTE:
         if (const std::optional<std::wstring> pasted = ClipboardText(edit)) {
-            const std::wstring kept = digitsOnly ? KeepDigits(*pasted) : DropLineBreaks(*pasted);
-            SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kept.c_str()));
+            const std::optional<std::wstring> kept =
+                digitsOnly ? DigitsOnlyPaste(*pasted) : DropLineBreaks(*pasted);
+            if (kept)
+                SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kept->c_str()));
+            else
+                MessageBeep(MB_OK);
         }
         return 0;
     case WM_NCDESTROY:

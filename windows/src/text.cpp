@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -34,11 +35,11 @@ std::string WideToUtf8(std::wstring_view text) {
     return narrow;
 }
 
-std::wstring KeepDigits(std::wstring_view text) {
-    std::wstring digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits),
-                 [](wchar_t c) { return c >= L'0' && c <= L'9'; });
-    return digits;
+std::optional<std::wstring> DigitsOnlyPaste(std::wstring_view text) {
+    std::wstring kept = DropLineBreaks(text);
+    if (!std::all_of(kept.begin(), kept.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+        return std::nullopt;
+    return kept;
 }
 
 std::wstring DropLineBreaks(std::wstring_view text) {

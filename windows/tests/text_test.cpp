@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 TEST(Text, CaptionsAndSurrogatePairsSurviveTheRoundTrip) {
@@ -36,20 +38,26 @@ TEST(Text, BrokenTextBecomesReplacementCharacters) {
               "b");
 }
 
-TEST(Text, APasteIntoADigitsOnlyFieldKeepsItsAsciiDigits) {
+// As in the Qt build: a paste with anything but digits (once line breaks are out) is refused.
+TEST(Text, APasteIntoADigitsOnlyFieldIsAllDigitsOrRefused) {
     struct {
-        std::wstring pasted, kept;
+        std::wstring pasted;
+        std::optional<std::wstring> kept;
     } const cases[] = {
         {L"", L""},
         {L"12", L"12"},
-        {L"-12", L"12"},
-        {L" 1 2\r\n3", L"123"},
-        {L"$ff", L""},
-        {L"\x0661\x0662", L""}, // Arabic-Indic digits are not 0-9
+        {L"2\r\n3\n", L"23"},
         {L"2000000000", L"2000000000"},
+        {L"-12", std::nullopt},
+        {L" 1 2", std::nullopt},
+        {L"$ff", std::nullopt},
+        {L"2\na", std::nullopt},
+        {L"\x0661\x0662", std::nullopt}, // Arabic-Indic digits are not 0-9
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(KeepDigits(c.pasted), c.kept);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.pasted));
+        EXPECT_EQ(DigitsOnlyPaste(c.pasted), c.kept);
+    }
 }
 
 // The one-line control keeps a lone CR, and cuts a paste at its first line feed: neither may
