@@ -1,0 +1,168 @@
+// The page's side of butterflies: it wires the page's events to the program compiled to
+// WebAssembly and shows what the program asks it to show. Every rule lives in the program.
+// The page's state is on <html data-state>: loading, ready, ended or error.
+
+const root = document.documentElement;
+const status = document.getElementById("status");
+const canvas = document.getElementById("Image1");
+const edits = { 1: document.getElementById("Edit1"), 2: document.getElementById("Edit2") };
+const report = document.getElementById("report");
+
+let program = null; // the module's exports
+let timer = null;
+let pictureStale = false;
+let image = null; // ImageData over the program's RGBA copy of the picture
+
+function setState(state, message) {
+  root.dataset.state = state;
+  status.hidden = !message;
+  status.textContent = message ?? "";
+}
+
+// Runs one handler of the program, then shows the picture if it changed: the window repaints
+// once the event is handled.
+function handle(name) {
+  if (root.dataset.state !== "ready") return;
+  program[name]();
+  if (pictureStale) showPicture();
+}
+
+function showPicture() {
+  pictureStale = false;
+  const address = program._PictureRgba();
+  const heap = program.HEAPU8; // replaced when the memory grows
+  if (!image || image.data.buffer !== heap.buffer) {
+    const width = program._PictureWidth();
+    const height = program._PictureHeight();
+    const bytes = new Uint8ClampedArray(heap.buffer, address, width * height * 4);
+    image = new ImageData(bytes, width, height);
+  }
+  canvas.getContext("2d").putImageData(image, 0, 0);
+}
+
+// Whole device pixels per picture pixel, however the screen is scaled.
+function fitPicture() {
+  const ratio = window.devicePixelRatio || 1;
+  const scale = Math.max(1, Math.floor(ratio + 1e-6));
+  canvas.style.width = `${(canvas.width * scale) / ratio}px`;
+  canvas.style.height = `${(canvas.height * scale) / ratio}px`;
+  matchMedia(`(resolution: ${ratio}dppx)`).addEventListener("change", fitPicture, { once: true });
+}
+
+function showReport(caption, text) {
+  document.getElementById("report-caption").textContent = caption;
+  document.getElementById("report-text").textContent = text.replaceAll("\r\n", "\n");
+  report.returnValue = "";
+  report.showModal();
+}
+
+// OK carries on; Cancel, Escape and the close box all end the program.
+report.addEventListener("close", () => {
+  if (root.dataset.state !== "ready") return;
+  program._ReportAnswered(report.returnValue === "ok" ? 1 : 0);
+  if (pictureStale) showPicture();
+});
+
+function setTimerEnabled(enabled) {
+  clearInterval(timer);
+  timer = enabled ? setInterval(() => handle("_Timer1Timer"), 1000) : null;
+}
+
+function endProgram() {
+  setTimerEnabled(false);
+  if (report.open) report.close();
+  setState("ended", "butterflies has ended. Reload the page to start it again.");
+}
+
+// The view the program calls (see wasm/web_view.cpp).
+const view = {
+  editText: (field) => edits[field].value,
+  setTimerEnabled,
+  showPicture: () => {
+    pictureStale = true;
+  },
+  showReport,
+  endProgram,
+  tickCount: () => Date.now(),
+};
+
+function wireEvents() {
+  const clicks = {
+    Button1: "_Button1Click",
+    Button2: "_Button2Click",
+    Button3: "_Button3Click",
+    Button4: "_Button4Click",
+    Image1: "_Image1Click",
+    Label2: "_Label2Click",
+  };
+  for (const [id, handler] of Object.entries(clicks))
+    document.getElementById(id).addEventListener("click", () => handle(handler));
+
+  // Enter in a count field does what its row's button does.
+  const enters = { Edit1: "_Button3Click", Edit2: "_Button4Click" };
+  for (const [id, handler] of Object.entries(enters)) {
+    document.getElementById(id).addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" || event.isComposing) return;
+      event.preventDefault();
+      handle(handler);
+    });
+  }
+
+  // A digits-only field refuses any insertion with another character, typed, pasted or
+  // dropped, and keeps its text as it was.
+  for (const input of document.querySelectorAll("input[data-numbers-only]")) {
+    input.addEventListener("beforeinput", (event) => {
+      if (!event.inputType.startsWith("insert")) return;
+      const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
+      if (/[^0-9]/.test(text)) event.preventDefault();
+    });
+  }
+}
+
+// Loads the module, failing with a message rather than a dead window.
+async function loadProgram() {
+  const { default: createButterflies } = await import("./butterflies.js");
+  const wasmUrl = new URL("butterflies.wasm", import.meta.url);
+  let failed;
+  const failure = new Promise((_, reject) => {
+    failed = reject;
+  });
+  const instantiateWasm = (imports, receiveInstance) => {
+    fetch(wasmUrl)
+      .then((response) => {
+        if (!response.ok) throw new Error(`HTTP ${response.status}`);
+        return response.arrayBuffer();
+      })
+      .then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then((result) => receiveInstance(result.instance, result.module))
+      .catch(failed);
+    return {};
+  };
+  return Promise.race([createButterflies({ view, instantiateWasm }), failure]);
+}
+
+async function start() {
+  fitPicture();
+  try {
+    program = await loadProgram();
+  } catch (error) {
+    setState(
+      "error",
+      `butterflies could not load its program (butterflies.wasm): ${error.message ?? error}. ` +
+        "Check the connection and reload the page.",
+    );
+    return;
+  }
+  wireEvents();
+  program._FormCreate();
+  showPicture();
+  setState("ready");
+}
+
+if ("serviceWorker" in navigator) {
+  navigator.serviceWorker.register("sw.js").catch(() => {
+    // Without it the page still works; it only will not work offline.
+  });
+}
+
+start();

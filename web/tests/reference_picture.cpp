@@ -1,0 +1,86 @@
+// Writes the picture the program shows after a sequence of events as raw bytes R, G, B, 255
+// (518 x 407 x 4, row-major) to standard output: what the browser tests compare the page's
+// canvas with, made by the same program layer built natively.
+// Usage: reference_picture EVENT...
+//   tick=N            the millisecond clock Randomize reads from now on
+//   edit1=TEXT        Edit1's text (edit2=TEXT likewise)
+//   Button1Click ... Button4Click, Timer1Timer, OK, Cancel   a handler, or a report's answer
+
+#include "program/commands.h"
+#include "program/view.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+class ScriptedView final : public program::View {
+public:
+    std::string edit1, edit2;
+    std::uint32_t tick = 0;
+
+    std::string Edit1Text() override { return edit1; }
+    std::string Edit2Text() override { return edit2; }
+    void SetTimerEnabled(bool) override {}
+    void ShowPicture() override {}
+    void ShowReport(const program::Report&) override {}
+    void EndProgram() override {}
+    std::uint32_t GetTickCount() override { return tick; }
+};
+
+bool Apply(program::Commands& commands, ScriptedView& view, std::string_view event) {
+    const auto value = [&](std::string_view key) { return std::string(event.substr(key.size())); };
+    if (event.starts_with("tick="))
+        view.tick = static_cast<std::uint32_t>(std::stoul(value("tick=")));
+    else if (event.starts_with("edit1="))
+        view.edit1 = value("edit1=");
+    else if (event.starts_with("edit2="))
+        view.edit2 = value("edit2=");
+    else if (event == "Button1Click")
+        commands.Button1Click();
+    else if (event == "Button2Click")
+        commands.Button2Click();
+    else if (event == "Button3Click")
+        commands.Button3Click();
+    else if (event == "Button4Click")
+        commands.Button4Click();
+    else if (event == "Timer1Timer")
+        commands.Timer1Timer();
+    else if (event == "OK")
+        commands.ReportAnswered(program::ReportAnswer::Ok);
+    else if (event == "Cancel")
+        commands.ReportAnswered(program::ReportAnswer::Other);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ScriptedView view;
+    program::Commands commands(view, "butterflies");
+    commands.FormCreate();
+    for (int i = 1; i < argc; ++i) {
+        if (!Apply(commands, view, argv[i])) {
+            std::fprintf(stderr, "unknown event: %s\n", argv[i]);
+            return 2;
+        }
+    }
+
+    const picture::TCanvas& canvas = commands.Picture();
+    std::vector<unsigned char> rgba;
+    rgba.reserve(static_cast<std::size_t>(canvas.Width()) * canvas.Height() * 4);
+    for (std::int32_t y = 0; y < canvas.Height(); ++y) {
+        for (std::int32_t x = 0; x < canvas.Width(); ++x) {
+            const picture::Pixel p = canvas.PixelAt(x, y);
+            rgba.insert(rgba.end(),
+                        {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                         static_cast<unsigned char>(p), 0xFF});
+        }
+    }
+    return std::fwrite(rgba.data(), 1, rgba.size(), stdout) == rgba.size() ? 0 : 1;
+}

@@ -1,0 +1,94 @@
+// The page's entry points: one program (its commands and view) and the picture as RGBA
+// bytes, in plain numbers and pointers.
+
+#include "web_view.h"
+
+#include "program/commands.h"
+#include "program/report.h"
+
+#include <emscripten.h>
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace {
+
+WebView view;
+std::optional<program::Commands> commands;
+// Where PictureRgba leaves the picture for the page's ImageData; allocated once, so the page's
+// view of it only goes stale when the wasm memory grows.
+std::vector<std::uint8_t> rgba;
+
+program::Commands& Program() {
+    assert(commands && "FormCreate comes first");
+    return *commands;
+}
+
+} // namespace
+
+extern "C" {
+
+// Creates the program and its white picture. Call once, first.
+EMSCRIPTEN_KEEPALIVE void FormCreate() {
+    assert(!commands && "FormCreate runs once");
+    commands.emplace(view, program::ApplicationTitle("butterflies.wasm"));
+    Program().FormCreate();
+}
+
+EMSCRIPTEN_KEEPALIVE void Button1Click() {
+    Program().Button1Click();
+}
+EMSCRIPTEN_KEEPALIVE void Button2Click() {
+    Program().Button2Click();
+}
+EMSCRIPTEN_KEEPALIVE void Button3Click() {
+    Program().Button3Click();
+}
+EMSCRIPTEN_KEEPALIVE void Button4Click() {
+    Program().Button4Click();
+}
+EMSCRIPTEN_KEEPALIVE void Image1Click() {
+    Program().Image1Click();
+}
+EMSCRIPTEN_KEEPALIVE void Label2Click() {
+    Program().Label2Click();
+}
+EMSCRIPTEN_KEEPALIVE void Timer1Timer() {
+    Program().Timer1Timer();
+}
+
+// The open report's answer: ok != 0 for OK, 0 for anything else (Cancel, Escape, closing it).
+EMSCRIPTEN_KEEPALIVE void ReportAnswered(int ok) {
+    Program().ReportAnswered(ok != 0 ? program::ReportAnswer::Ok : program::ReportAnswer::Other);
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t PictureWidth() {
+    return Program().Picture().Width();
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t PictureHeight() {
+    return Program().Picture().Height();
+}
+
+// The picture now, as width x height x 4 bytes R, G, B, 255, row-major. The address stays the
+// same from call to call.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* PictureRgba() {
+    const picture::TCanvas& canvas = Program().Picture();
+    const std::size_t count =
+        static_cast<std::size_t>(canvas.Width()) * static_cast<std::size_t>(canvas.Height());
+    rgba.resize(count * 4);
+    const picture::Pixel* pixels = canvas.Pixels();
+    std::uint8_t* out = rgba.data();
+    for (std::size_t i = 0; i < count; ++i, out += 4) {
+        const picture::Pixel p = pixels[i];
+        out[0] = static_cast<std::uint8_t>(p >> 16);
+        out[1] = static_cast<std::uint8_t>(p >> 8);
+        out[2] = static_cast<std::uint8_t>(p);
+        out[3] = 0xFF;
+    }
+    return rgba.data();
+}
+
+} // extern "C"

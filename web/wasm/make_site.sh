@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Assembles the static site: page, program, caption font (subset, WOFF2) with its licence,
+# icons, manifest and the service worker that precaches all of it; then prints the site's
+# gzipped size.
+# Usage: make_site.sh SITE PAGE_SRC MAKE_PAGE MAKE_ICONS MODULE_JS MODULE_WASM FONT FONT_LICENCE
+set -euo pipefail
+
+site=$1 page=$2 make_page=$3 make_icons=$4 module_js=$5 module_wasm=$6 font=$7 font_licence=$8
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+rm -rf "$site"
+mkdir -p "$site"
+
+"$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt"
+cp "$page/main.js" "$page/style.css" "$page/manifest.webmanifest" "$site/"
+cp "$module_js" "$site/butterflies.js"
+cp "$module_wasm" "$site/butterflies.wasm"
+
+# Only the letters the captions use.
+pyftsubset "$font" --text-file="$work/glyphs.txt" --flavor=woff2 \
+  --output-file="$site/LiberationSans-Bold.woff2"
+cp "$font_licence" "$site/LiberationSans-Bold.LICENSE.txt"
+
+"$make_icons" "$work/icons" butterflies 192 512
+cp "$work/icons/192x192/apps/butterflies.png" "$site/icon-192.png"
+cp "$work/icons/512x512/apps/butterflies.png" "$site/icon-512.png"
+
+# The service worker's cache is named after the content, so any change makes a new one.
+files=()
+while IFS= read -r f; do files+=("$f"); done < <(cd "$site" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
+list='"./"'
+for f in "${files[@]}"; do list+=", \"$f\""; done
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" "$page/sw.js.in" >"$site/sw.js"
+
+total=0
+for f in "$site"/*; do
+  total=$((total + $(gzip -9 -c "$f" | wc -c)))
+done
+echo "site: $(find "$site" -type f | wc -l) files, $(du -cb "$site"/* | tail -n 1 | cut -f1) bytes," \
+  "$total bytes gzipped ($((total / 1024)) KiB) in $site"
