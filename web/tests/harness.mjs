@@ -1,0 +1,119 @@
+// What the browser tests share: a plain static server for the site, the system's Chromium
+// driven by playwright-core, and the native reference pictures.
+// SITE_DIR and REFERENCE_PICTURE come from the environment (see run.sh).
+
+import { spawn, spawnSync } from "node:child_process";
+import { existsSync } from "node:fs";
+import { chromium } from "playwright-core";
+
+export const siteDir = process.env.SITE_DIR;
+const referencePicture = process.env.REFERENCE_PICTURE;
+if (!siteDir || !referencePicture) throw new Error("set SITE_DIR and REFERENCE_PICTURE");
+
+export const kWidth = 518;
+export const kHeight = 407;
+const kWaitMs = 20000; // the bound of every wait
+
+// The site on 127.0.0.1, as any static host would serve it. stop() ends the server.
+export async function startServer() {
+  const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1",
+    "--directory", siteDir, "0"], { stdio: ["ignore", "pipe", "ignore"] });
+  const port = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error("the server did not start")), kWaitMs);
+    let out = "";
+    server.stdout.on("data", (chunk) => {
+      out += chunk;
+      const match = /port (\d+)/.exec(out);
+      if (match) {
+        clearTimeout(timer);
+        resolve(match[1]);
+      }
+    });
+    server.on("exit", () => reject(new Error("the server ended")));
+  });
+  const exited = new Promise((resolve) => server.on("exit", resolve));
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    async stop() {
+      if (server.exitCode === null && server.signalCode === null) server.kill();
+      await exited;
+    },
+  };
+}
+
+export async function launchBrowser() {
+  const executablePath = process.env.CHROMIUM ??
+    ["/usr/lib/chromium/chromium", "/usr/bin/chromium"].find((p) => existsSync(p));
+  return chromium.launch({
+    executablePath,
+    timeout: kWaitMs,
+    // The machine has no network: keep Chromium from reaching for one. Playwright adds
+    // --no-sandbox when run as root and a fresh profile of its own.
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync"],
+  });
+}
+
+// A fresh context and page at `url`, once the page has said it is ready (or failed).
+// clockAt: install the fake clock and pause it there once the page is up.
+export async function openPage(browser, url, { clockAt, contextOptions, beforeLoad } = {}) {
+  const context = await browser.newContext(contextOptions);
+  context.setDefaultTimeout(kWaitMs);
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error));
+  if (clockAt !== undefined) await page.clock.install({ time: clockAt - 100000 });
+  if (beforeLoad) await beforeLoad(context, page);
+  await page.goto(url);
+  await waitForState(page, ["ready", "error"]);
+  if (clockAt !== undefined) await page.clock.pauseAt(clockAt);
+  return { context, page, errors };
+}
+
+export async function waitForState(page, states) {
+  const selector = states.map((s) => `html[data-state="${s}"]`).join(", ");
+  await page.waitForSelector(selector, { state: "attached", timeout: kWaitMs });
+  return page.evaluate(() => document.documentElement.dataset.state);
+}
+
+// The canvas's pixels as R, G, B, A bytes.
+export async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById("Image1");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000)
+      text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return Buffer.from(base64, "base64");
+}
+
+// The native program's picture after `events` (see reference_picture.cpp).
+export function nativePicture(...events) {
+  const result = spawnSync(referencePicture, events.map(String), { maxBuffer: 1 << 24 });
+  if (result.status !== 0) throw new Error(`reference_picture failed: ${result.stderr}`);
+  return result.stdout;
+}
+
+// "" when equal, else how they differ.
+export function pictureDifference(actual, expected) {
+  if (actual.length !== expected.length)
+    return `${actual.length} bytes, expected ${expected.length}`;
+  let count = 0;
+  let first = -1;
+  for (let i = 0; i < actual.length; i += 4) {
+    if (actual.readUInt32BE(i) !== expected.readUInt32BE(i)) {
+      if (first < 0) first = i / 4;
+      ++count;
+    }
+  }
+  if (count === 0) return "";
+  const hex = (b, i) => b.subarray(i * 4, i * 4 + 3).toString("hex");
+  return `${count} pixels differ; first at (${first % kWidth}, ${Math.floor(first / kWidth)}):` +
+    ` ${hex(actual, first)}, expected ${hex(expected, first)}`;
+}
+
+export async function expectPicture(assert, page, expected, what) {
+  assert.equal(pictureDifference(await canvasPixels(page), expected), "", what);
+}

@@ -1,0 +1,290 @@
+// The web page as a user meets it: real headless Chromium on the site served statically,
+// pixels read back from the canvas and compared with the native program's.
+
+import assert from "node:assert/strict";
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { gzipSync } from "node:zlib";
+
+import {
+  canvasPixels, expectPicture, launchBrowser, nativePicture, openPage, siteDir, startServer,
+  waitForState,
+} from "./harness.mjs";
+
+// A clock past 2^31 ms, so Randomize's seed is the clock's low 32 bits as a negative number.
+const kClock = 3000000000;
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+describe("the picture", () => {
+  test("starts white and the first Motýľ is the native seed-0 butterfly", async () => {
+    const { context, page } = await openPage(browser, server.url);
+    await expectPicture(assert, page, nativePicture(), "white at start");
+    await page.click("#Button1");
+    await expectPicture(assert, page, nativePicture("Button1Click"), "first butterfly");
+    await context.close();
+  });
+
+  const atOnce = [
+    { count: "3", press: "click" },
+    { count: "2147483647", press: "click" },
+    { count: "3", press: "Enter" },
+  ];
+  for (const { count, press } of atOnce) {
+    test(`${count} at once (${press}) equals the native picture for the same clock`, async () => {
+      const { context, page } = await openPage(browser, server.url, { clockAt: kClock });
+      await page.fill("#Edit1", count);
+      if (press === "click") await page.click("#Button3");
+      else await page.press("#Edit1", "Enter");
+      const expected = nativePicture(`tick=${kClock}`, `edit1=${count}`, "Button3Click");
+      await expectPicture(assert, page, expected, `${count} at once`);
+      await context.close();
+    });
+  }
+
+  const ratios = [1, 1.25, 1.5, 2, 3];
+  for (const ratio of ratios) {
+    test(`is shown at whole device pixels at a pixel ratio of ${ratio}`, async () => {
+      const { context, page } = await openPage(browser, server.url,
+        { contextOptions: { deviceScaleFactor: ratio } });
+      const shown = await page.evaluate(() => {
+        const canvas = document.getElementById("Image1");
+        const box = canvas.getBoundingClientRect();
+        return { width: box.width * devicePixelRatio, height: box.height * devicePixelRatio,
+          rendering: getComputedStyle(canvas).imageRendering };
+      });
+      // Layout rounds to 1/64 CSS pixel; painting snaps that to whole device pixels.
+      const scale = Math.max(1, Math.floor(ratio));
+      assert.ok(Math.abs(shown.width - 518 * scale) < 0.1, `width ${shown.width}`);
+      assert.ok(Math.abs(shown.height - 407 * scale) < 0.1, `height ${shown.height}`);
+      assert.equal(shown.rendering, "pixelated");
+      await context.close();
+    });
+  }
+});
+
+describe("the gradual drawing", () => {
+  test("a target of 2 ticks twice, a second apart, then stops", async () => {
+    const { context, page } = await openPage(browser, server.url, { clockAt: kClock });
+    await page.fill("#Edit2", "2");
+    await page.click("#Button4");
+    const white = nativePicture();
+    const one = nativePicture("edit2=2", "Button4Click", `tick=${kClock + 1000}`, "Timer1Timer");
+    const two = nativePicture("edit2=2", "Button4Click", `tick=${kClock + 1000}`, "Timer1Timer",
+      `tick=${kClock + 2000}`, "Timer1Timer");
+    await page.clock.runFor(999);
+    await expectPicture(assert, page, white, "nothing before the first second");
+    await page.clock.runFor(1);
+    await expectPicture(assert, page, one, "the first tick");
+    await page.clock.runFor(1000);
+    await expectPicture(assert, page, two, "the second tick");
+    await page.clock.runFor(10000);
+    await expectPicture(assert, page, two, "no third tick");
+    await context.close();
+  });
+});
+
+describe("the error report", () => {
+  test("shows title, text and buttons; OK carries on", async () => {
+    const { context, page } = await openPage(browser, server.url, { clockAt: kClock });
+    await page.click("#Button1");
+    const before = await canvasPixels(page);
+    await page.click("#Button3"); // Edit1 is empty
+    const dialog = page.locator("#report");
+    await dialog.waitFor({ state: "visible" });
+    assert.equal(await page.locator("#report-caption").textContent(), "butterflies");
+    assert.deepEqual((await page.locator("#report-text").textContent()).split("\n"), [
+      '"" is an invalid integer.',
+      "",
+      "Press OK to ignore and risk data corruption.",
+      "Press Cancel to kill the program.",
+    ]);
+    assert.deepEqual(await page.locator("#report .buttons button").allTextContents(),
+      ["OK", "Cancel"]);
+    assert.equal(await page.locator("#report svg[role=img]").getAttribute("aria-label"), "Error");
+    assert.ok(await page.evaluate(() => document.getElementById("report").matches(":modal")));
+
+    await page.click("#report-ok");
+    await dialog.waitFor({ state: "hidden" });
+    assert.equal(await waitForState(page, ["ready"]), "ready");
+    await expectPicture(assert, page, before, "OK leaves the picture as it was");
+    await page.click("#Button1");
+    // The failed command reseeded before it read the count.
+    await expectPicture(assert, page, nativePicture("Button1Click", `tick=${kClock}`,
+      "Button3Click", "OK", "Button1Click"), "the program carries on");
+    await context.close();
+  });
+
+  const answers = {
+    Cancel: (page) => page.click("#report-cancel"),
+    Escape: (page) => page.keyboard.press("Escape"),
+    "the close box": (page) => page.click("#report .close"),
+  };
+  for (const [answer, give] of Object.entries(answers)) {
+    test(`${answer} ends the program: no more ticks, and a reload starts afresh`, async () => {
+      const { context, page } = await openPage(browser, server.url, { clockAt: kClock });
+      await page.fill("#Edit2", "0"); // never stops by itself
+      await page.click("#Button4");
+      await page.clock.runFor(1000);
+      await page.click("#Button3");
+      await page.locator("#report").waitFor({ state: "visible" });
+      await give(page);
+      assert.equal(await waitForState(page, ["ended"]), "ended");
+      assert.match(await page.locator("#status").textContent(), /butterflies has ended/);
+      assert.equal(await page.locator("#report").isVisible(), false);
+
+      const ended = await canvasPixels(page);
+      await page.clock.runFor(5000);
+      await page.locator("#Button1").dispatchEvent("click");
+      await expectPicture(assert, page, ended, "nothing is drawn after the end");
+
+      await page.reload();
+      assert.equal(await waitForState(page, ["ready"]), "ready");
+      await expectPicture(assert, page, nativePicture(), "a reload starts white");
+      await context.close();
+    });
+  }
+});
+
+describe("the window", () => {
+  // Place and size in the client area, caption, colour and font size of every control.
+  const controls = [
+    ["Image1", 15, 17, 518, 407, "", null, null],
+    ["Button1", 704, 17, 128, 33, "Motýľ", "rgb(255, 0, 255)", "13px"],
+    ["Button2", 704, 72, 128, 33, "Zmazať", "rgb(255, 0, 255)", "13px"],
+    ["Label1", 560, 128, 174, 21, "Koľko chceš motýľov?", "rgb(255, 0, 255)", "16px"],
+    ["Label2", 560, 168, 54, 21, "Chcem", "rgb(255, 0, 255)", "16px"],
+    ["Edit1", 635, 168, 56, 23, "", null, null],
+    ["Button3", 704, 160, 128, 33, "motýľov", "rgb(0, 0, 0)", "13px"],
+    ["Button4", 704, 264, 128, 33, "motýľov postupne", "rgb(0, 0, 0)", "13px"],
+    ["Edit2", 635, 263, 56, 23, "", null, null],
+    ["Label3", 560, 232, 252, 21, "Koľko chceš motýľov postupne?", "rgb(0, 255, 255)", "16px"],
+    ["Label4", 560, 265, 54, 21, "Chcem", "rgb(0, 255, 255)", "16px"],
+  ];
+
+  test("has every control at its place with its caption, colour and font", async () => {
+    const { context, page } = await openPage(browser, server.url);
+    assert.equal(await page.locator(".window > .caption").textContent(), "Form1");
+    const client = await page.locator(".client").boundingBox();
+    assert.deepEqual([client.width, client.height], [852, 524]);
+    for (const [id, left, top, width, height, caption, colour, size] of controls) {
+      const box = await page.locator(`#${id}`).boundingBox();
+      assert.deepEqual([box.x - client.x, box.y - client.y, box.width, box.height],
+        [left, top, width, height], id);
+      const shown = await page.locator(`#${id}`).evaluate((e) => {
+        const style = getComputedStyle(e);
+        return { text: e.textContent.trim(), color: style.color, size: style.fontSize,
+          weight: style.fontWeight, family: style.fontFamily };
+      });
+      assert.equal(shown.text, caption, id);
+      if (colour) {
+        assert.deepEqual([shown.color, shown.size, shown.weight], [colour, size, "700"], id);
+        assert.match(shown.family, /^"Liberation Sans"/, id);
+      }
+    }
+    // The captions are set in the font shipped with the page, not one the system lacks.
+    assert.ok(await page.evaluate(async () => {
+      await document.fonts.ready;
+      return [...document.fonts].some((f) => f.family.includes("Liberation Sans") &&
+        f.status === "loaded");
+    }));
+    await context.close();
+  });
+
+  test("keeps the tab order", async () => {
+    const { context, page } = await openPage(browser, server.url);
+    await page.focus("#Button1");
+    const order = [];
+    for (let i = 0; i < 6; ++i) {
+      order.push(await page.evaluate(() => document.activeElement.id));
+      await page.keyboard.press("Tab");
+    }
+    assert.deepEqual(order, ["Button1", "Button2", "Edit1", "Button3", "Button4", "Edit2"]);
+    await context.close();
+  });
+
+  test("Edit1 refuses letters typed and pasted; Edit2 takes any text", async () => {
+    const { context, page } = await openPage(browser, server.url, {
+      contextOptions: { permissions: ["clipboard-read", "clipboard-write"] },
+    });
+    const paste = async (selector, text) => {
+      await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+      await page.focus(selector);
+      await page.keyboard.press("ControlOrMeta+V");
+    };
+    await page.locator("#Edit1").pressSequentially("1a2-b3 ");
+    assert.equal(await page.inputValue("#Edit1"), "123");
+    await paste("#Edit1", "4x");
+    assert.equal(await page.inputValue("#Edit1"), "123");
+    await paste("#Edit1", "45");
+    assert.equal(await page.inputValue("#Edit1"), "12345");
+
+    await page.locator("#Edit2").pressSequentially("-7a ");
+    await paste("#Edit2", "$A");
+    assert.equal(await page.inputValue("#Edit2"), "-7a $A");
+    await context.close();
+  });
+});
+
+describe("the site", () => {
+  test("works offline after one visit", async () => {
+    const own = await startServer();
+    try {
+      const { context, page } = await openPage(browser, own.url);
+      assert.equal(await waitForState(page, ["ready"]), "ready");
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await own.stop();
+      await context.setOffline(true);
+      await page.reload();
+      assert.equal(await waitForState(page, ["ready"]), "ready");
+      await page.click("#Button1");
+      await expectPicture(assert, page, nativePicture("Button1Click"), "offline butterfly");
+      await context.close();
+    } finally {
+      await own.stop();
+    }
+  });
+
+  test("shows an error when the program cannot be downloaded", async () => {
+    const { context, page } = await openPage(browser, server.url, {
+      beforeLoad: (ctx) => ctx.route("**/butterflies.wasm", (route) => route.abort()),
+    });
+    assert.equal(await waitForState(page, ["error"]), "error");
+    assert.match(await page.locator("#status").textContent(),
+      /could not load its program \(butterflies\.wasm\)/);
+    assert.ok(await page.locator("#status").isVisible());
+    await context.close();
+  });
+
+  test("is installable: manifest with icons painted at 192 and 512 pixels", async () => {
+    const { context, page } = await openPage(browser, server.url);
+    const manifest = await page.evaluate(async () =>
+      (await fetch(document.querySelector("link[rel=manifest]").href)).json());
+    assert.equal(manifest.name, "butterflies");
+    assert.equal(manifest.start_url, ".");
+    assert.equal(manifest.display, "standalone");
+    const sizes = await page.evaluate(async (icons) => Promise.all(icons.map(async (icon) => {
+      const bitmap = await createImageBitmap(await (await fetch(icon.src)).blob());
+      return `${icon.sizes}=${bitmap.width}x${bitmap.height}`;
+    })), manifest.icons);
+    assert.deepEqual(sizes.sort(), ["192x192=192x192", "512x512=512x512"]);
+    await context.close();
+  });
+
+  test("is at most 150 KB gzipped", () => {
+    let total = 0;
+    for (const name of readdirSync(siteDir))
+      total += gzipSync(readFileSync(join(siteDir, name)), { level: 9 }).length;
+    assert.ok(total <= 150 * 1000, `${total} bytes gzipped`);
+  });
+});
