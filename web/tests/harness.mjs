@@ -2,57 +2,21 @@
 // driven by playwright-core, and the native reference pictures.
 // SITE_DIR and REFERENCE_PICTURE come from the environment (see run.sh).
 
-import { spawn, spawnSync } from "node:child_process";
-import { existsSync } from "node:fs";
-import { chromium } from "playwright-core";
+import { spawnSync } from "node:child_process";
+
+import { kWaitMs, launchBrowser } from "./browser.mjs";
+import { serveSite } from "./server.mjs";
+
+export { launchBrowser };
 
 export const siteDir = process.env.SITE_DIR;
 const referencePicture = process.env.REFERENCE_PICTURE;
 if (!siteDir || !referencePicture) throw new Error("set SITE_DIR and REFERENCE_PICTURE");
 
+export const startServer = () => serveSite(siteDir);
+
 export const kWidth = 518;
 export const kHeight = 407;
-const kWaitMs = 20000; // the bound of every wait
-
-// The site on 127.0.0.1, as any static host would serve it. stop() ends the server.
-export async function startServer() {
-  const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1",
-    "--directory", siteDir, "0"], { stdio: ["ignore", "pipe", "ignore"] });
-  const port = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error("the server did not start")), kWaitMs);
-    let out = "";
-    server.stdout.on("data", (chunk) => {
-      out += chunk;
-      const match = /port (\d+)/.exec(out);
-      if (match) {
-        clearTimeout(timer);
-        resolve(match[1]);
-      }
-    });
-    server.on("exit", () => reject(new Error("the server ended")));
-  });
-  const exited = new Promise((resolve) => server.on("exit", resolve));
-  return {
-    url: `http://127.0.0.1:${port}/`,
-    async stop() {
-      if (server.exitCode === null && server.signalCode === null) server.kill();
-      await exited;
-    },
-  };
-}
-
-export async function launchBrowser() {
-  const executablePath = process.env.CHROMIUM ??
-    ["/usr/lib/chromium/chromium", "/usr/bin/chromium"].find((p) => existsSync(p));
-  return chromium.launch({
-    executablePath,
-    timeout: kWaitMs,
-    // The machine has no network: keep Chromium from reaching for one. Playwright adds
-    // --no-sandbox when run as root and a fresh profile of its own.
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync"],
-  });
-}
 
 // A fresh context and page at `url`, once the page has said it is ready (or failed).
 // clockAt: install the fake clock and pause it there once the page is up.

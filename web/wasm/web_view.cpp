@@ -7,7 +7,9 @@
 
 namespace {
 
-// The page hands its hooks to the module as Module.view (see main.js).
+// The page hands its hooks to the module as Module.view (see main.js). The bodies are
+// JavaScript, which the C++ formatter would break.
+// clang-format off
 
 // A field's text as a malloc'd UTF-8 string, which the caller frees.
 EM_JS(char*, JsEditText, (int field), {
@@ -17,12 +19,13 @@ EM_JS(char*, JsEditText, (int field), {
     stringToUTF8(text, memory, size);
     return memory;
 });
-EM_JS(void, JsSetTimerEnabled, (int enabled), { Module["view"].setTimerEnabled(enabled != = 0); });
+EM_JS(void, JsSetTimerEnabled, (int enabled), { Module["view"].setTimerEnabled(enabled !== 0); });
 EM_JS(void, JsShowPicture, (), { Module["view"].showPicture(); });
 EM_JS(void, JsShowReport, (const char* caption, const char* text),
       { Module["view"].showReport(UTF8ToString(caption), UTF8ToString(text)); });
 EM_JS(void, JsEndProgram, (), { Module["view"].endProgram(); });
 EM_JS(std::uint32_t, JsTickCount, (), { return Module["view"].tickCount() >>> 0; });
+// clang-format on
 
 std::string EditText(int field) {
     const std::unique_ptr<char, decltype(&std::free)> text(JsEditText(field), &std::free);
