@@ -2,7 +2,8 @@
 // pixels read back from the canvas and compared with the native program's.
 
 import assert from "node:assert/strict";
-import { readdirSync, readFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { gzipSync } from "node:zlib";
@@ -11,6 +12,7 @@ import {
   canvasPixels, expectPicture, launchBrowser, nativePicture, openPage, siteDir, startServer,
   waitForState,
 } from "./harness.mjs";
+import { serveSite } from "./server.mjs";
 
 // A clock past 2^31 ms, so Randomize's seed is the clock's low 32 bits as a negative number.
 const kClock = 3000000000;
@@ -252,6 +254,25 @@ describe("the site", () => {
       await context.close();
     } finally {
       await own.stop();
+    }
+  });
+
+  test("works under a sub-path of its host", async () => {
+    const root = mkdtempSync(join(tmpdir(), "butterflies-host-"));
+    mkdirSync(join(root, "classes"));
+    symlinkSync(siteDir, join(root, "classes", "art"));
+    const host = await serveSite(root);
+    try {
+      const { context, page } = await openPage(browser, `${host.url}classes/art/`);
+      assert.equal(await waitForState(page, ["ready"]), "ready");
+      await page.click("#Button1");
+      await expectPicture(assert, page, nativePicture("Button1Click"), "under a sub-path");
+      const scope = await page.evaluate(async () => (await navigator.serviceWorker.ready).scope);
+      assert.equal(scope, `${host.url}classes/art/`);
+      await context.close();
+    } finally {
+      await host.stop();
+      rmSync(root, { recursive: true, force: true });
     }
   });
 
