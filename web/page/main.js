@@ -108,13 +108,20 @@ function wireEvents() {
     });
   }
 
-  // A digits-only field refuses any insertion with another character, typed, pasted or
-  // dropped, and keeps its text as it was.
-  for (const input of document.querySelectorAll("input[data-numbers-only]")) {
+  // Fields take no line breaks: they are dropped from what is typed, pasted or dropped. A
+  // digits-only field then refuses the whole insertion if anything but digits is left.
+  const lineBreaks = /[\r\n\u0085\u2028\u2029]/g;
+  for (const input of document.querySelectorAll("input.control")) {
     input.addEventListener("beforeinput", (event) => {
       if (!event.inputType.startsWith("insert")) return;
       const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
-      if (/[^0-9]/.test(text)) event.preventDefault();
+      const kept = text.replace(lineBreaks, "");
+      if ("numbersOnly" in input.dataset && /[^0-9]/.test(kept)) {
+        event.preventDefault();
+      } else if (kept !== text) {
+        event.preventDefault();
+        document.execCommand("insertText", false, kept);
+      }
     });
   }
 }

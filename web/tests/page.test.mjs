@@ -215,7 +215,7 @@ describe("the window", () => {
     await context.close();
   });
 
-  test("Edit1 refuses letters typed and pasted; Edit2 takes any text", async () => {
+  test("Edit1 refuses letters typed and pasted; Edit2 takes any text; no line breaks", async () => {
     const { context, page } = await openPage(browser, server.url, {
       contextOptions: { permissions: ["clipboard-read", "clipboard-write"] },
     });
@@ -230,10 +230,14 @@ describe("the window", () => {
     assert.equal(await page.inputValue("#Edit1"), "123");
     await paste("#Edit1", "45");
     assert.equal(await page.inputValue("#Edit1"), "12345");
+    await paste("#Edit1", "6\r\n7\u2028");
+    assert.equal(await page.inputValue("#Edit1"), "1234567", "line breaks are dropped");
 
     await page.locator("#Edit2").pressSequentially("-7a ");
     await paste("#Edit2", "$A");
     assert.equal(await page.inputValue("#Edit2"), "-7a $A");
+    await paste("#Edit2", "\n8\u0085\u2029x\r");
+    assert.equal(await page.inputValue("#Edit2"), "-7a $A8x", "line breaks are dropped");
     await context.close();
   });
 });
