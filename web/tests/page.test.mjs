@@ -215,6 +215,20 @@ describe("the window", () => {
     await context.close();
   });
 
+  // A NUL in the field once cut the desktop report's message short.
+  test("a target holding a NUL is quoted whole in the report", async () => {
+    const { context, page } = await openPage(browser, server.url, { clockAt: kClock });
+    await page.evaluate(() => {
+      document.getElementById("Edit2").value = "12\u000034";
+    });
+    await page.click("#Button4");
+    await page.clock.runFor(1000);
+    await page.locator("#report").waitFor({ state: "visible" });
+    assert.equal((await page.locator("#report-text").textContent()).split("\n")[0],
+      '"12\u240034" is an invalid integer.');
+    await context.close();
+  });
+
   test("Edit1 refuses letters typed and pasted; Edit2 takes any text; no line breaks", async () => {
     const { context, page } = await openPage(browser, server.url, {
       contextOptions: { permissions: ["clipboard-read", "clipboard-write"] },

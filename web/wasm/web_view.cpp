@@ -2,8 +2,8 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
-#include <memory>
+#include <cstddef>
+#include <string>
 
 namespace {
 
@@ -11,14 +11,11 @@ namespace {
 // JavaScript, which the C++ formatter would break.
 // clang-format off
 
-// A field's text as a malloc'd UTF-8 string, which the caller frees.
-EM_JS(char*, JsEditText, (int field), {
-    const text = Module["view"].editText(field);
-    const size = lengthBytesUTF8(text) + 1;
-    const memory = _malloc(size);
-    stringToUTF8(text, memory, size);
-    return memory;
-});
+// A field's text in UTF-8: its size in bytes, then the bytes themselves (and a NUL after
+// them), so a NUL inside the text is kept like any other character.
+EM_JS(int, JsEditTextSize, (int field), { return lengthBytesUTF8(Module["view"].editText(field)); });
+EM_JS(void, JsEditTextCopy, (int field, char* out, int size),
+      { stringToUTF8(Module["view"].editText(field), out, size + 1); });
 EM_JS(void, JsSetTimerEnabled, (int enabled), { Module["view"].setTimerEnabled(enabled !== 0); });
 EM_JS(void, JsShowPicture, (), { Module["view"].showPicture(); });
 EM_JS(void, JsShowReport, (const char* caption, const char* text),
@@ -28,8 +25,10 @@ EM_JS(std::uint32_t, JsTickCount, (), { return Module["view"].tickCount() >>> 0;
 // clang-format on
 
 std::string EditText(int field) {
-    const std::unique_ptr<char, decltype(&std::free)> text(JsEditText(field), &std::free);
-    return text ? std::string(text.get()) : std::string();
+    std::string text(static_cast<std::size_t>(JsEditTextSize(field)), '\0');
+    // A string has room for the NUL after its last character.
+    JsEditTextCopy(field, text.data(), static_cast<int>(text.size()));
+    return text;
 }
 
 } // namespace
