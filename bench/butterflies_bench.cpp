@@ -2,7 +2,7 @@
 
 #include "picture/at_once.h"
 #include "picture/butterfly.h"
-#include "picture/jump.h"
+#include "picture/random.h"
 
 #include <QImage>
 #include <QPainter>
@@ -107,12 +107,11 @@ void BM_PlainLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainLoop)->Arg(1)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_Jump(benchmark::State& state) {
-    TRandom rng;
-    rng.Sync();
-    const TRandom start = rng;
+    TRandom start;
+    start.Next(); // started, so each jump measures the jump alone
     for (auto _ : state) {
         TRandom r = start;
-        JumpAhead(r, std::uint64_t{6} * 2147483647u);
+        r.JumpAhead(std::uint64_t{6} * 2147483647u);
         benchmark::DoNotOptimize(r.Mt.data());
     }
 }

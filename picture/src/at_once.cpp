@@ -2,13 +2,11 @@
 
 #include "claim_map.h"
 #include "picture/butterfly.h"
-#include "picture/jump.h"
 #include "picture/stamp.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <span>
 
 // A batch is painted back to front: a pixel shows the last butterfly that covers it, so each
 // butterfly, from the last to the first, paints only the pixels no later one has claimed.
@@ -148,19 +146,6 @@ void Claim(ClaimMap& claims, TCanvas& canvas, const ButterflyStamp& stamp, std::
 constexpr std::int64_t kFirstChunk = 1 << 14;
 constexpr std::int64_t kMaxChunk = 1 << 18;
 
-// Raw (untempered) outputs from gen's current position.
-void Generate(TRandom& gen, std::span<std::uint32_t> out) {
-    std::size_t k = 0;
-    while (k < out.size()) {
-        if (gen.Index >= TRandom::N) gen.Twist();
-        const std::size_t n =
-            std::min<std::size_t>(out.size() - k, static_cast<std::size_t>(TRandom::N - gen.Index));
-        std::copy_n(gen.Mt.begin() + gen.Index, n, out.begin() + static_cast<std::ptrdiff_t>(k));
-        gen.Index += static_cast<int>(n);
-        k += n;
-    }
-}
-
 void DrawPlain(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, std::int32_t H,
                std::int32_t D) {
     for (std::int32_t i = 0; i < n; ++i) {
@@ -190,7 +175,6 @@ void DrawAtOnce(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, s
 
     // 2. Walk the chunks from the end. Each starts from the reseeded state jumped to its
     //    first number; the last chunk's generator ends where the whole batch leaves it.
-    rng.Sync();
     const TRandom start = rng;
     const TRect box = stamp.Box();
     const TRect bounds = canvas.Bounds();
@@ -200,9 +184,9 @@ void DrawAtOnce(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, s
     for (std::int64_t end = n; end > 0 && (end == n || claims.Unclaimed() > 0);) {
         const std::int64_t begin = std::max<std::int64_t>(0, end - chunk);
         TRandom gen = start;
-        JumpAhead(gen, static_cast<std::uint64_t>(begin) * kDraws);
+        gen.JumpAhead(static_cast<std::uint64_t>(begin) * kDraws);
         raw.resize(static_cast<std::size_t>((end - begin) * kDraws));
-        Generate(gen, raw);
+        gen.FillRaw(raw);
         const auto draw = [&](std::int64_t j, int k) {
             return TRandom::Temper(raw[static_cast<std::size_t>((j - begin) * kDraws + k)]);
         };
