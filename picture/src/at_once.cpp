@@ -2,7 +2,7 @@
 
 #include "claim_map.h"
 #include "picture/butterfly.h"
-#include "picture/stamp.h"
+#include "stamp.h"
 
 #include <algorithm>
 #include <array>
@@ -195,8 +195,8 @@ void DrawAtOnce(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, s
         };
         if (end == n) {
             // The state the last butterfly leaves, as DrawButterfly would.
-            LeaveButterflyState(canvas, TRandom::Scale(draw(n - 1, 0), W) - D,
-                                TRandom::Scale(draw(n - 1, 1), H) - D, colours(n - 1));
+            stamp.LeaveState(canvas, TRandom::Scale(draw(n - 1, 0), W) - D,
+                             TRandom::Scale(draw(n - 1, 1), H) - D, colours(n - 1));
             rng = gen;
         }
         // 3. Back to front through the chunk; stop as soon as nothing is left to claim.

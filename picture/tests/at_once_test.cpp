@@ -1,8 +1,9 @@
 // The batch painter must be indistinguishable from painting the butterflies one by one.
 
+#include "figure_painter.h"
 #include "picture/at_once.h"
 #include "picture/butterfly.h"
-#include "picture/stamp.h"
+#include "stamp.h"
 
 #include <gtest/gtest.h>
 
