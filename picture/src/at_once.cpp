@@ -89,8 +89,7 @@ void DrawAtOnce(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, s
     const AnchorRange range{-D, std::max(W, 1) - 1 - D, -D, std::max(H, 1) - 1 - D};
     // The one place that decides: small batches, and anchors outside the stamp's comfortable
     // range, take the plain loop.
-    if (n < kPlainLoopBelow || W > kMaxRange || H > kMaxRange || D > kMaxRange || D < -kMaxRange ||
-        !detail::ReachableRowsAreIntervals(stamp, range)) {
+    if (n < kPlainLoopBelow || W > kMaxRange || H > kMaxRange || D > kMaxRange || D < -kMaxRange) {
         DrawPlain(canvas, rng, n, W, H, D);
         return;
     }

@@ -12,51 +12,43 @@ namespace {
 // time the number left has halved, so the builds cost at most twice the first.
 constexpr std::int64_t kFilterBelow = 2048;
 
-// Releases every pixel some anchor of the range can paint. Row i of the stamp, moved by
-// every X of the range, covers one interval as long as the range is wider than any gap
-// between the row's runs; the caller checks that.
-void ReleaseReachable(ClaimMap& claims, const ButterflyStamp& stamp, AnchorRange a,
-                      std::int32_t width, std::int32_t height) {
+// Every pixel some butterfly of the range can paint, exactly: a stamp row swept across every
+// X of the range is its runs each widened by the range's width, and picture row y holds the
+// swept rows of every Y of the range.
+RowBits ReachablePixels(const ButterflyStamp& stamp, AnchorRange a, std::int32_t width,
+                        std::int32_t height) {
     const TRect box = stamp.Box();
     const std::int32_t rows = box.Bottom - box.Top;
+    RowBits swept(width, rows, false);
+    for (std::int32_t i = 0; i < rows; ++i)
+        for (const auto* r = stamp.RowBegin(i); r != stamp.RowEnd(i); ++r) {
+            const std::int32_t x0 = std::max(0, a.X0 + r->X0);
+            const std::int32_t x1 = std::min(width, a.X1 + r->X1);
+            if (x0 < x1) swept.SetRange(i, x0, x1);
+        }
+    RowBits reach(width, height, false);
     for (std::int32_t y = 0; y < height; ++y) {
         // Stamp rows i with y = Y + box.Top + i for some Y in [Y0, Y1].
         const std::int32_t i0 = std::max(0, y - box.Top - a.Y1);
         const std::int32_t i1 = std::min(rows - 1, y - box.Top - a.Y0);
-        std::int32_t lo = INT32_MAX, hi = INT32_MIN;
+        std::uint64_t* out = reach.Row(y);
         for (std::int32_t i = i0; i <= i1; ++i) {
-            if (stamp.RowBegin(i) == stamp.RowEnd(i)) continue;
-            lo = std::min<std::int32_t>(lo, stamp.RowBegin(i)->X0 + a.X0);
-            hi = std::max<std::int32_t>(hi, (stamp.RowEnd(i) - 1)->X1 + a.X1);
+            const std::uint64_t* in = swept.Row(i);
+            for (std::int32_t w = 0; w < reach.Words(); ++w)
+                out[w] |= in[w];
         }
-        lo = std::max(lo, 0);
-        hi = std::min(hi, width);
-        if (lo < hi) claims.Release(y, lo, hi);
     }
+    return reach;
 }
 
 } // namespace
 
-bool ReachableRowsAreIntervals(const ButterflyStamp& stamp, AnchorRange a) {
-    const TRect box = stamp.Box();
-    std::int32_t maxLeft = INT32_MIN, minRight = INT32_MAX;
-    for (std::int32_t i = 0; i < box.Bottom - box.Top; ++i) {
-        for (const auto* r = stamp.RowBegin(i); r + 1 < stamp.RowEnd(i); ++r)
-            if (r[1].X0 - r->X1 >= a.Width()) return false;
-        if (stamp.RowBegin(i) == stamp.RowEnd(i)) continue;
-        maxLeft = std::max<std::int32_t>(maxLeft, stamp.RowBegin(i)->X0);
-        minRight = std::min<std::int32_t>(minRight, (stamp.RowEnd(i) - 1)->X1);
-    }
-    return maxLeft - minRight < a.Width() - 1;
-}
-
 BackToFrontPainter::BackToFrontPainter(TCanvas& canvas, const ButterflyStamp& stamp,
                                        AnchorRange anchors)
-    : canvas_(canvas), stamp_(stamp), anchors_(anchors), claims_(canvas.Width(), canvas.Height()),
-      filter_(anchors) {
+    : canvas_(canvas), stamp_(stamp), anchors_(anchors),
+      claims_(ReachablePixels(stamp, anchors, canvas.Width(), canvas.Height())), filter_(anchors) {
     assert(ButterflyStamp::CanPaintAt(anchors.X0, anchors.Y0) &&
            ButterflyStamp::CanPaintAt(anchors.X1, anchors.Y1));
-    ReleaseReachable(claims_, stamp, anchors, canvas.Width(), canvas.Height());
 }
 
 bool BackToFrontPainter::MayShow(std::int32_t X, std::int32_t Y) {

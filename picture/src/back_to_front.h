@@ -14,15 +14,11 @@
 
 namespace picture::detail {
 
-// Whether every row of pixels the range's butterflies reach is one interval: the range must
-// be wider than every gap inside a stamp row and the rows' intervals must overlap.
-bool ReachableRowsAreIntervals(const ButterflyStamp& stamp, AnchorRange a);
-
 class BackToFrontPainter {
 public:
     // Paints on canvas butterflies anchored in `anchors`, which must satisfy the stamp's
-    // CanPaintAt and ReachableRowsAreIntervals. Every pixel one of them can reach starts
-    // unclaimed; no other pixel is ever touched.
+    // CanPaintAt. Every pixel one of them can reach starts unclaimed; no other pixel is ever
+    // touched.
     BackToFrontPainter(TCanvas& canvas, const ButterflyStamp& stamp, AnchorRange anchors);
 
     // True once no pixel is left unclaimed: no earlier butterfly can show.

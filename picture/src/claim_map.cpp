@@ -6,32 +6,34 @@
 
 namespace picture::detail {
 
-ClaimMap::ClaimMap(std::int32_t width, std::int32_t height)
-    : width_(width), height_(height), tilesX_((width + 63) / 64 * 4), claimed_(width, height, true),
+ClaimMap::ClaimMap(const RowBits& unclaimed)
+    : width_(unclaimed.Width()), height_(unclaimed.Height()), tilesX_(unclaimed.Words() * 4),
+      claimed_(width_, height_, true),
       tileLeft_(static_cast<std::size_t>(tilesX_) *
-                static_cast<std::size_t>((height + kTile - 1) / kTile)),
-      tileDone_(tilesX_, (height + kTile - 1) / kTile, true) {}
+                static_cast<std::size_t>((height_ + kTile - 1) / kTile)),
+      tileDone_(tilesX_, (height_ + kTile - 1) / kTile, true) {
+    for (std::int32_t y = 0; y < height_; ++y) {
+        const std::uint64_t* open = unclaimed.Row(y);
+        std::uint64_t* claimed = claimed_.Row(y);
+        for (std::int32_t w = 0; w < unclaimed.Words(); ++w) {
+            const std::uint64_t m = open[w];
+            assert((m & ~RowBits::Mask(0, width_, w)) == 0);
+            claimed[w] = ~m;
+            unclaimed_ += std::popcount(m);
+            for (std::int32_t t = 0; t < 4; ++t) {
+                const int n = std::popcount(m >> (16 * t) & 0xFFFFu);
+                if (n == 0) continue;
+                const std::int32_t tx = w * 4 + t, ty = y / kTile;
+                tileLeft_[Tile(tx, ty)] += n;
+                tileDone_.Row(ty)[tx >> 6] &= ~(std::uint64_t{1} << (tx & 63));
+            }
+        }
+    }
+}
 
 std::size_t ClaimMap::Tile(std::int32_t tx, std::int32_t ty) const noexcept {
     return static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX_) +
            static_cast<std::size_t>(tx);
-}
-
-void ClaimMap::Release(std::int32_t y, std::int32_t x0, std::int32_t x1) {
-    assert(0 <= y && y < height_ && 0 <= x0 && x0 < x1 && x1 <= width_);
-    std::uint64_t* row = claimed_.Row(y);
-    for (std::int32_t w = x0 >> 6; w <= (x1 - 1) >> 6; ++w) {
-        const std::uint64_t m = RowBits::Mask(x0, x1, w) & row[w];
-        row[w] &= ~m;
-        unclaimed_ += std::popcount(m);
-        for (std::int32_t t = 0; t < 4; ++t) {
-            const int n = std::popcount(m >> (16 * t) & 0xFFFFu);
-            if (n == 0) continue;
-            const std::int32_t tx = w * 4 + t, ty = y / kTile;
-            tileLeft_[Tile(tx, ty)] += n;
-            tileDone_.Row(ty)[tx >> 6] &= ~(std::uint64_t{1} << (tx & 63));
-        }
-    }
 }
 
 void ClaimMap::ClaimRun(TCanvas& canvas, std::int32_t y, std::int32_t x0, std::int32_t x1,

@@ -13,12 +13,9 @@ class ClaimMap {
 public:
     static constexpr std::int32_t kTile = 16; // tiles are 16 x 16 pixels, 4 to a mask word
 
-    // Every pixel of a width x height picture claimed (nothing left to paint).
-    ClaimMap(std::int32_t width, std::int32_t height);
-
-    // Marks pixels x0 <= x < x1 of row y unclaimed; the range must lie in the picture.
-    // Call before any ClaimRun.
-    void Release(std::int32_t y, std::int32_t x0, std::int32_t x1);
+    // A picture of unclaimed.Width() x unclaimed.Height() pixels in which those set in
+    // unclaimed (its padding clear) are left to paint and all others are claimed for good.
+    explicit ClaimMap(const RowBits& unclaimed);
 
     // Paints the unclaimed pixels among x0 <= x < x1 of row y (clipped by the caller) with p
     // and claims them.
