@@ -57,6 +57,7 @@ public:
     template <class F> void ForEachClear(F f) const {
         for (std::int32_t y = 0; y < height_; ++y) {
             const std::uint64_t* row = Row(y);
+            assert(words_ == 0 || (~row[words_ - 1] & ~Mask(0, width_, words_ - 1)) == 0);
             for (std::int32_t w = 0; w < words_; ++w)
                 for (std::uint64_t m = ~row[w]; m; m &= m - 1)
                     f(w * 64 + std::countr_zero(m), y);

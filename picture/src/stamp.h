@@ -60,8 +60,14 @@ public:
     // Relative bounding box of all runs (half-open).
     TRect Box() const noexcept { return box_; }
     // Runs of relative row Box().Top + i, for 0 <= i < Box().Bottom - Box().Top.
-    const Run* RowBegin(std::int32_t i) const noexcept { return runs_.data() + rowStart_[i]; }
-    const Run* RowEnd(std::int32_t i) const noexcept { return runs_.data() + rowStart_[i + 1]; }
+    const Run* RowBegin(std::int32_t i) const noexcept {
+        assert(i >= 0 && i < box_.Bottom - box_.Top);
+        return runs_.data() + rowStart_[static_cast<std::size_t>(i)];
+    }
+    const Run* RowEnd(std::int32_t i) const noexcept {
+        assert(i >= 0 && i < box_.Bottom - box_.Top);
+        return runs_.data() + rowStart_[static_cast<std::size_t>(i) + 1];
+    }
 
 private:
     ButterflyStamp();

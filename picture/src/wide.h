@@ -2,6 +2,7 @@
 // Wide integer helpers for exact geometry: products of two 128-bit values compared in 256
 // bits, and floor division.
 
+#include <cassert>
 #include <cstdint>
 
 namespace picture::detail {
@@ -36,6 +37,7 @@ inline bool ProductLE(U128 a, U128 b, U128 c, U128 d) noexcept {
 
 // floor(n / d) for d != 0.
 inline I128 FloorDiv(I128 n, I128 d) noexcept {
+    assert(d != 0);
     if (d < 0) n = -n, d = -d;
     const I128 q = n / d;
     return (n % d != 0 && n < 0) ? q - 1 : q;
