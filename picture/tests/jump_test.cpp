@@ -15,6 +15,15 @@ namespace {
 
 using test::SameSource;
 
+// Equal blocks; otherwise the first differing word with both values.
+::testing::AssertionResult SameBlock(const mt19937::Block& actual, const mt19937::Block& expected) {
+    for (std::size_t k = 0; k < actual.size(); ++k)
+        if (actual[k] != expected[k])
+            return ::testing::AssertionFailure()
+                   << "first differing word " << k << ": " << actual[k] << " vs " << expected[k];
+    return ::testing::AssertionSuccess();
+}
+
 void Step(TRandom& rng, std::uint64_t draws) {
     for (std::uint64_t i = 0; i < draws; ++i)
         rng.Next();
@@ -76,7 +85,7 @@ TEST(AdvanceOutputs, MatchesSteppingFromAFreshlyTwistedBlock) {
         const int jumpedIndex = detail::AdvanceOutputs(jumped, 0, distance);
         const int steppedIndex = StepBlock(stepped, 0, distance);
         EXPECT_EQ(jumpedIndex, steppedIndex);
-        EXPECT_TRUE(jumped == stepped);
+        EXPECT_TRUE(SameBlock(jumped, stepped));
     }
 }
 
@@ -155,7 +164,7 @@ TEST(AdvanceBlocks, MatchesTwisting) {
                 mt19937::Twist(twisted);
             mt19937::Block advanced = start;
             detail::AdvanceBlocks(advanced, blocks);
-            EXPECT_TRUE(advanced == twisted);
+            EXPECT_TRUE(SameBlock(advanced, twisted));
         }
 }
 

@@ -3,6 +3,22 @@
 #include <cstdint>
 #include <ios>
 
+namespace picture {
+
+void PrintTo(TPoint p, std::ostream* os) {
+    *os << '(' << p.X << ", " << p.Y << ')';
+}
+
+void PrintTo(TPen p, std::ostream* os) {
+    *os << "pen width " << p.Width << ", colour 0x" << std::hex << p.Color << std::dec;
+}
+
+void PrintTo(TBrush b, std::ostream* os) {
+    *os << "brush colour 0x" << std::hex << b.Color << std::dec;
+}
+
+} // namespace picture
+
 namespace picture::test {
 
 namespace {
@@ -23,12 +39,21 @@ std::ostream& operator<<(std::ostream& os, Hex h) {
         return ::testing::AssertionFailure()
                << "size " << actual.Width() << 'x' << actual.Height() << " vs " << expected.Width()
                << 'x' << expected.Height();
+    return SamePixelsWithin(actual, expected, {0, 0});
+}
+
+::testing::AssertionResult SamePixelsWithin(const TCanvas& actual, const TCanvas& expected,
+                                            TPoint at) {
+    if (at.X < 0 || at.Y < 0 || at.X + actual.Width() > expected.Width() ||
+        at.Y + actual.Height() > expected.Height())
+        return ::testing::AssertionFailure() << "the expected picture does not cover the actual";
     for (std::int32_t y = 0; y < actual.Height(); ++y)
-        for (std::int32_t x = 0; x < actual.Width(); ++x)
-            if (actual.PixelAt(x, y) != expected.PixelAt(x, y))
+        for (std::int32_t x = 0; x < actual.Width(); ++x) {
+            const Pixel a = actual.PixelAt(x, y), e = expected.PixelAt(x + at.X, y + at.Y);
+            if (a != e)
                 return ::testing::AssertionFailure() << "first differing pixel (" << x << ", " << y
-                                                     << "): " << Hex{actual.PixelAt(x, y)} << " vs "
-                                                     << Hex{expected.PixelAt(x, y)};
+                                                     << "): " << Hex{a} << " vs " << Hex{e};
+        }
     return ::testing::AssertionSuccess();
 }
 

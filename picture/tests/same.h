@@ -7,10 +7,25 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+namespace picture {
+
+// How gtest shows the picture's small values in a failed comparison.
+void PrintTo(TPoint p, std::ostream* os);
+void PrintTo(TPen p, std::ostream* os);
+void PrintTo(TBrush b, std::ostream* os);
+
+} // namespace picture
+
 namespace picture::test {
 
 // Same pixels; otherwise the first differing pixel in row order, its place and both words.
 ::testing::AssertionResult SamePixels(const TCanvas& actual, const TCanvas& expected);
+
+// The same for actual against the part of a larger expected whose top left is at `at`.
+::testing::AssertionResult SamePixelsWithin(const TCanvas& actual, const TCanvas& expected,
+                                            TPoint at);
 
 // Same size, pixels, pen, brush and current position; otherwise the first that differs.
 ::testing::AssertionResult SameCanvas(const TCanvas& actual, const TCanvas& expected);
