@@ -35,7 +35,7 @@ public:
 private:
     TCanvas& canvas_;
     const ButterflyStamp& stamp_;
-    AnchorRange anchors_;
+    [[maybe_unused]] AnchorRange anchors_; // read only by the debug checks
     ClaimMap claims_;
     AnchorFilter filter_;
 };
