@@ -85,8 +85,6 @@ void DrawPlain(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, st
 
 void DrawAtOnce(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, std::int32_t H,
                 std::int32_t D) {
-    const ButterflyStamp& stamp = ButterflyStamp::Get();
-    const AnchorRange range{-D, std::max(W, 1) - 1 - D, -D, std::max(H, 1) - 1 - D};
     // The one place that decides: small batches, and anchors outside the stamp's comfortable
     // range, take the plain loop.
     if (n < kPlainLoopBelow || W > kMaxRange || H > kMaxRange || D > kMaxRange || D < -kMaxRange) {
@@ -94,6 +92,8 @@ void DrawAtOnce(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, s
         return;
     }
 
+    const ButterflyStamp& stamp = ButterflyStamp::Get();
+    const AnchorRange range{-D, std::max(W, 1) - 1 - D, -D, std::max(H, 1) - 1 - D};
     BackToFrontPainter painter(canvas, stamp, range);
     // Each chunk starts from the source as it was, jumped to the chunk's first number; the
     // chunk at the batch's end leaves the source where the whole batch does.
