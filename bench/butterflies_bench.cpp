@@ -2,7 +2,8 @@
 
 #include "picture/at_once.h"
 #include "picture/butterfly.h"
-#include "picture/jump.h"
+#include "picture/figure.h"
+#include "picture/random.h"
 
 #include <QImage>
 #include <QPainter>
@@ -43,17 +44,17 @@ void BM_QPainterButterfly(benchmark::State& state) {
     TRandom rng;
     for (auto _ : state) {
         const TPoint a = NextAnchor(rng, kW, kH, kOffsetAtOnce);
-        const std::int32_t X = a.X, Y = a.Y;
-        painter.setPen(QPen(ToQColor(static_cast<TColor>(rng.Random(0x1090000))), 2, Qt::SolidLine,
-                            Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(ToQColor(static_cast<TColor>(rng.Random(0x1000000))));
-        painter.drawEllipse(QRect(QPoint(X + 77, Y + 185), QPoint(X + 153, Y + 208)));
-        painter.setBrush(ToQColor(static_cast<TColor>(rng.Random(0x1000000))));
-        painter.drawEllipse(QRect(QPoint(X + 68, Y + 205), QPoint(X + 158, Y + 235)));
-        painter.setBrush(ToQColor(static_cast<TColor>(rng.Random(0x1000000))));
-        painter.drawEllipse(QRect(QPoint(X + 108, Y + 175), QPoint(X + 122, Y + 250)));
-        painter.drawLine(X + 110, Y + 160, X + 115, Y + 175);
-        painter.drawLine(X + 115, Y + 175, X + 120, Y + 160);
+        const auto at = [&](TPoint p) { return QPoint(a.X + p.X, a.Y + p.Y); };
+        painter.setPen(QPen(ToQColor(static_cast<TColor>(rng.Random(kOutlineColourRange))),
+                            kFigurePenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const FigureShape& s : kFigure) {
+            if (s.Kind == ShapeKind::Ellipse) {
+                painter.setBrush(ToQColor(static_cast<TColor>(rng.Random(kFillColourRange))));
+                painter.drawEllipse(QRect(at(s.From), at(s.To)).normalized());
+            } else {
+                painter.drawLine(at(s.From), at(s.To));
+            }
+        }
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -107,12 +108,11 @@ void BM_PlainLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainLoop)->Arg(1)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_Jump(benchmark::State& state) {
-    TRandom rng;
-    rng.Sync();
-    const TRandom start = rng;
+    TRandom start;
+    start.Next(); // started, so each jump measures the jump alone
     for (auto _ : state) {
         TRandom r = start;
-        JumpAhead(r, std::uint64_t{6} * 2147483647u);
+        r.JumpAhead(std::uint64_t{6} * 2147483647u);
         benchmark::DoNotOptimize(r.Mt.data());
     }
 }

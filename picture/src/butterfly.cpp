@@ -1,6 +1,7 @@
 #include "picture/butterfly.h"
 
-#include "picture/stamp.h"
+#include "figure_painter.h"
+#include "stamp.h"
 
 namespace picture {
 
@@ -14,9 +15,10 @@ void DrawButterfly(TCanvas& c, TRandom& rng, std::int32_t X, std::int32_t Y) {
         PaintButterflyShapes(c, X, Y, colours);
         return;
     }
-    // The stamp holds exactly what the shapes paint; leave the state they would leave.
-    ButterflyStamp::Get().Paint(c, X, Y, colours);
-    LeaveButterflyState(c, X, Y, colours);
+    // The stamp holds exactly what the shapes paint and the state they leave.
+    const ButterflyStamp& stamp = ButterflyStamp::Get();
+    stamp.Paint(c, X, Y, colours);
+    stamp.LeaveState(c, X, Y, colours);
 }
 
 TPoint NextAnchor(TRandom& rng, std::int32_t W, std::int32_t H, std::int32_t D) {

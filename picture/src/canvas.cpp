@@ -49,6 +49,7 @@ bool operator==(const TCanvas& a, const TCanvas& b) noexcept {
 }
 
 void TCanvas::FillSpan(std::int32_t y, std::int32_t x0, std::int32_t x1, Pixel p) noexcept {
+    assert(y >= 0 && y < height_ && x0 >= 0 && x0 <= x1 && x1 <= width_);
     Pixel* row = pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
     std::fill(row + x0, row + x1, p);
 }

@@ -12,22 +12,6 @@ namespace {
 // Words of excess moved down together by the far terms of a modulus (measured).
 constexpr std::size_t kWide = 32;
 
-// The 64 bits of p from bit `at` on; p must hold the word after the one with bit `at`.
-std::uint64_t WordAt(const Poly& p, std::size_t at) noexcept {
-    const std::size_t w = at / 64, b = at % 64;
-    // Two shifts so that b == 0 needs no branch and no shift by 64.
-    return (p[w] >> b) | ((p[w + 1] << (63 - b)) << 1);
-}
-
-// dst ^= src * x^shift over src's first n words; dst must be long enough.
-void XorShifted(Poly& dst, const Poly& src, std::size_t n, std::size_t shift) noexcept {
-    const std::size_t w = shift / 64, b = shift % 64;
-    for (std::size_t q = 0; q < n; ++q) {
-        dst[q + w] ^= src[q] << b;
-        dst[q + w + 1] ^= (src[q] >> (63 - b)) >> 1;
-    }
-}
-
 // The 32 low bits of v moved to the even bit positions: squaring is linear over GF(2).
 std::uint64_t Spread(std::uint64_t v) noexcept {
     v &= 0xFFFFFFFFu;
@@ -52,56 +36,12 @@ void AddMoved(Poly& p, const std::uint64_t* moved, std::size_t n, std::size_t fr
         *out ^= (moved[k] >> b) | ((moved[k + 1] << (63 - b)) << 1);
 }
 
-int BitLength(u128 e) noexcept {
+int BitLength(U128 e) noexcept {
     const auto hi = static_cast<std::uint64_t>(e >> 64), lo = static_cast<std::uint64_t>(e);
     return hi ? 128 - std::countl_zero(hi) : 64 - std::countl_zero(lo);
 }
 
 } // namespace
-
-std::vector<int> MinimalPolynomial(std::span<const std::uint8_t> bits) {
-    const std::size_t n = bits.size(), words = n / 64 + 3;
-    // The sequence reversed, so that the bits one discrepancy needs are one contiguous run.
-    Poly rev(words, 0);
-    for (std::size_t j = 0; j < n; ++j)
-        if (bits[n - 1 - j] & 1u) rev[j / 64] |= std::uint64_t{1} << (j % 64);
-
-    // c: the connection polynomial 1 + c1 x + ... + cL x^L (L = len) of the shortest
-    // recurrence so far; b: c before the last change of L (then blen), gap steps ago.
-    // Neither has a term above its length.
-    Poly c(words, 0), b(words, 0), saved;
-    c[0] = b[0] = 1;
-    std::size_t len = 0, blen = 0, gap = 1;
-    for (std::size_t k = 0; k < n; ++k) {
-        // 1. The discrepancy s_k + c1 s_(k-1) + ... + cL s_(k-L); if 0, c still generates s_k.
-        // 2. Otherwise c += x^gap b cancels it; if c was too short to explain s_0..s_k, L
-        //    grows to k + 1 - L and the old c becomes b.
-        const std::size_t at = n - 1 - k;
-        std::uint64_t acc = 0;
-        for (std::size_t q = 0; q <= len / 64; ++q)
-            acc ^= c[q] & WordAt(rev, at + 64 * q);
-        if ((std::popcount(acc) & 1) == 0) {
-            ++gap;
-            continue;
-        }
-        if (2 * len <= k) {
-            saved = c;
-            XorShifted(c, b, blen / 64 + 1, gap);
-            blen = len;
-            len = k + 1 - len;
-            b.swap(saved);
-            gap = 1;
-        } else {
-            XorShifted(c, b, blen / 64 + 1, gap);
-            ++gap;
-        }
-    }
-
-    std::vector<int> exponents;
-    for (std::size_t i = 0; i <= len; ++i)
-        if ((c[i / 64] >> (i % 64)) & 1u) exponents.push_back(static_cast<int>(len - i));
-    return exponents;
-}
 
 SparseModulus::SparseModulus(std::span<const int> exponents) {
     if (exponents.empty() || exponents.back() < 0 ||
@@ -175,14 +115,14 @@ void SparseModulus::MulXReduce(Poly& p) const {
     Reduce(p);
 }
 
-Poly SparseModulus::XPow(u128 e) const {
+Poly SparseModulus::XPow(U128 e) const {
     Poly p(Words(), 0);
     const int length = BitLength(e);
     // 1. Start from x^v for the longest leading part v of e that is below the degree: no
     //    reduction yet.
     int rest = length;
-    u128 v = 0;
-    while (rest > 0 && ((v << 1) | ((e >> (rest - 1)) & 1u)) < static_cast<u128>(degree_)) {
+    U128 v = 0;
+    while (rest > 0 && ((v << 1) | ((e >> (rest - 1)) & 1u)) < static_cast<U128>(degree_)) {
         v = (v << 1) | ((e >> (rest - 1)) & 1u);
         --rest;
     }

@@ -1,13 +1,16 @@
 #pragma once
 // Polynomials over GF(2), as far as jumping a linear generator ahead needs them.
 
+#include "wide.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace picture::gf2 {
 
-__extension__ typedef unsigned __int128 u128;
+using detail::U128;
 
 // Bit i of word i / 64 is the coefficient of x^i.
 using Poly = std::vector<std::uint64_t>;
@@ -17,11 +20,6 @@ struct Drop {
     std::size_t words;
     int bits;
 };
-
-// The characteristic polynomial of the shortest linear recurrence that generates bits (each 0
-// or 1), found by Berlekamp-Massey: its exponents, highest first. It is the minimal
-// polynomial of the source when bits holds at least twice its degree.
-std::vector<int> MinimalPolynomial(std::span<const std::uint8_t> bits);
 
 // Arithmetic modulo a sparse polynomial m whose second-highest term lies at least 64 below
 // its degree: a reduction costs one shifted pass over the excess per term of m.
@@ -33,7 +31,7 @@ public:
 
     int Degree() const noexcept { return degree_; }
     // x^e mod m, in exactly (Degree() + 63) / 64 words.
-    Poly XPow(u128 e) const;
+    Poly XPow(U128 e) const;
 
 private:
     // p <- p mod m, leaving p at Words() words.

@@ -1,11 +1,10 @@
-#include "gf2_poly.h"
-#include "picture/jump.h"
+#include "jump.h"
 
-namespace picture {
+namespace picture::detail {
 
 namespace {
 
-// Checked by re-deriving it (DeriveMt19937CharPoly) in the tests.
+// The tests derive it afresh from the generator's output.
 constexpr int kCharPoly[] = {
     19937, 19314, 19087, 18860, 18691, 18633, 18406, 18237, 18179, 18068, 17952, 17841, 17783,
     17725, 17498, 17445, 17329, 17271, 17160, 17044, 16933, 16875, 16822, 16817, 16595, 16590,
@@ -25,15 +24,4 @@ std::span<const int> Mt19937CharPoly() noexcept {
     return kCharPoly;
 }
 
-std::vector<int> DeriveMt19937CharPoly() {
-    // Any one output bit is a linear function of the state; as the polynomial is irreducible,
-    // the bit sequence of a nonzero state has it as its minimal polynomial.
-    constexpr int kDegree = 19937;
-    TRandom rng;
-    std::vector<std::uint8_t> bits(2 * kDegree);
-    for (auto& bit : bits)
-        bit = static_cast<std::uint8_t>(rng.Next() & 1u);
-    return gf2::MinimalPolynomial(bits);
-}
-
-} // namespace picture
+} // namespace picture::detail

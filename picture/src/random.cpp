@@ -1,45 +1,46 @@
 #include "picture/random.h"
 
+#include "mt19937.h"
+
+#include <algorithm>
+#include <cassert>
 #include <chrono>
 
 namespace picture {
 
-void TRandom::Seed(std::uint32_t seed) noexcept {
-    Mt[0] = seed;
-    for (int i = 1; i < N; ++i)
-        Mt[i] = 1812433253u * (Mt[i - 1] ^ (Mt[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
-    Index = N;
-}
-
-void TRandom::Twist() noexcept {
-    constexpr int M = 397;
-    constexpr std::uint32_t kMatrix = 0x9908B0DFu, kUpper = 0x80000000u, kLower = 0x7FFFFFFFu;
-    const auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t m) {
-        const std::uint32_t y = (a & kUpper) | (b & kLower);
-        return m ^ (y >> 1) ^ ((y & 1u) ? kMatrix : 0u);
-    };
-    // Three loops instead of indices modulo N: the hot path of every batch.
-    int i = 0;
-    for (; i < N - M; ++i)
-        Mt[i] = mix(Mt[i], Mt[i + 1], Mt[i + M]);
-    for (; i < N - 1; ++i)
-        Mt[i] = mix(Mt[i], Mt[i + 1], Mt[i + M - N]);
-    Mt[N - 1] = mix(Mt[N - 1], Mt[0], Mt[M - 1]);
-    Index = 0;
-}
-
 void TRandom::Sync() {
-    if (Started && RandSeed == SeedCopy) return;
-    Seed(static_cast<std::uint32_t>(RandSeed));
-    Started = true;
+    if (started_ && RandSeed == SeedCopy) return;
+    mt19937::Seed(Mt, static_cast<std::uint32_t>(RandSeed));
+    index_ = kStateWords;
+    started_ = true;
     RandSeed = ~RandSeed;
     SeedCopy = RandSeed;
 }
 
 std::uint32_t TRandom::Next() {
     Sync();
-    if (Index >= N) Twist();
-    return Temper(Mt[Index++]);
+    if (index_ >= kStateWords) {
+        mt19937::Twist(Mt);
+        index_ = 0;
+    }
+    return Temper(Mt[static_cast<std::size_t>(index_++)]);
+}
+
+void TRandom::FillRaw(std::span<std::uint32_t> out) {
+    if (out.empty()) return; // no draw, no start, as with no call of Next()
+    Sync();
+    for (std::size_t k = 0; k < out.size();) {
+        if (index_ >= kStateWords) {
+            mt19937::Twist(Mt);
+            index_ = 0;
+        }
+        const std::size_t n =
+            std::min(out.size() - k, static_cast<std::size_t>(kStateWords - index_));
+        std::copy_n(Mt.begin() + index_, n, out.begin() + static_cast<std::ptrdiff_t>(k));
+        index_ += static_cast<int>(n);
+        k += n;
+    }
+    assert(index_ >= 1 && index_ <= kStateWords);
 }
 
 std::uint32_t TRandom::GetTickCount() noexcept {

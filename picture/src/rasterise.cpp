@@ -12,9 +12,9 @@ namespace {
 
 using detail::Abs;
 using detail::FloorDiv;
-using detail::i128;
+using detail::I128;
 using detail::ProductLE;
-using detail::u128;
+using detail::U128;
 
 // Largest v in [lo, hi] with ok(v), given ok(lo) and ok true up to some point then false.
 template <class Ok> std::int64_t LastTrue(std::int64_t lo, std::int64_t hi, Ok ok) {
@@ -58,9 +58,9 @@ struct DoubledEllipse {
     // Is the point at offsets (m, dy) from the centre inside or on the edge?
     // m^2/a^2 + dy^2/b^2 <= 1  <=>  m^2 b^2 <= a^2 (b^2 - dy^2).
     bool Contains(std::int64_t m, std::int64_t dy) const {
-        const u128 a2 = Abs(a) * Abs(a), b2 = Abs(b) * Abs(b), dy2 = Abs(dy) * Abs(dy);
+        const U128 a2 = Abs(a) * Abs(a), b2 = Abs(b) * Abs(b), dy2 = Abs(dy) * Abs(dy);
         if (dy2 > b2) return false;
-        const u128 m2 = Abs(m) * Abs(m);
+        const U128 m2 = Abs(m) * Abs(m);
         return ProductLE(m2, b2, a2, b2 - dy2);
     }
     // The pixels [x0, x1) of the clip columns [left, right) on the row whose centre is at
@@ -124,18 +124,18 @@ struct DoubledCapsule {
     std::int64_t p0x, p0y, p1x, p1y, r;
 
     bool Contains(std::int64_t x, std::int64_t y) const {
-        const i128 dx = p1x - p0x, dy = p1y - p0y;
-        const i128 qx = x - p0x, qy = y - p0y;
-        const u128 r2 = static_cast<u128>(r) * static_cast<u128>(r);
-        const u128 len2 = Abs(dx) * Abs(dx) + Abs(dy) * Abs(dy);
-        const i128 t = qx * dx + qy * dy;
+        const I128 dx = p1x - p0x, dy = p1y - p0y;
+        const I128 qx = x - p0x, qy = y - p0y;
+        const U128 r2 = static_cast<U128>(r) * static_cast<U128>(r);
+        const U128 len2 = Abs(dx) * Abs(dx) + Abs(dy) * Abs(dy);
+        const I128 t = qx * dx + qy * dy;
         if (len2 == 0 || t <= 0) return Abs(qx) * Abs(qx) + Abs(qy) * Abs(qy) <= r2;
-        if (static_cast<u128>(t) >= len2) {
-            const i128 sx = x - p1x, sy = y - p1y;
+        if (static_cast<U128>(t) >= len2) {
+            const I128 sx = x - p1x, sy = y - p1y;
             return Abs(sx) * Abs(sx) + Abs(sy) * Abs(sy) <= r2;
         }
         // Distance to the line: cross^2 / len2 <= r^2.
-        const u128 cross = Abs(qx * dy - qy * dx);
+        const U128 cross = Abs(qx * dy - qy * dx);
         return ProductLE(cross, cross, r2, len2);
     }
 
@@ -144,11 +144,11 @@ struct DoubledCapsule {
     // column c or c + 1 for the unclipped row.
     std::int64_t NearestColumn(std::int64_t y) const {
         const std::int64_t yc = std::clamp(y, std::min(p0y, p1y), std::max(p0y, p1y));
-        const i128 dy = p1y - p0y;
+        const I128 dy = p1y - p0y;
         if (dy == 0) return FloorDiv(p0x - 1, 2);
         // x* = p0x + (yc - p0y) * dx / dy; column floor((x* - 1) / 2).
-        const i128 num =
-            static_cast<i128>(p0x) * dy + static_cast<i128>(yc - p0y) * (p1x - p0x) - dy;
+        const I128 num =
+            static_cast<I128>(p0x) * dy + static_cast<I128>(yc - p0y) * (p1x - p0x) - dy;
         return static_cast<std::int64_t>(FloorDiv(num, 2 * dy));
     }
 };
@@ -165,10 +165,10 @@ void LineSpans(TPoint from, TPoint to, std::int32_t penWidth, TRect clip, SpanSi
     const Rows rows =
         RowsBetween(std::min(cap.p0y, cap.p1y) - w, std::max(cap.p0y, cap.p1y) + w, clip);
     for (std::int64_t y = rows.first; y <= rows.last; ++y) {
-        const std::int64_t Y = 2 * y + 1;
-        const auto in = [&](std::int64_t x) { return cap.Contains(2 * x + 1, Y); };
+        const std::int64_t centreY = 2 * y + 1; // doubled, like the capsule
+        const auto in = [&](std::int64_t x) { return cap.Contains(2 * x + 1, centreY); };
         // 1. The column of the row nearest the segment, within the clip, if it is inside.
-        const std::int64_t c = cap.NearestColumn(Y);
+        const std::int64_t c = cap.NearestColumn(centreY);
         std::int64_t seed = std::clamp(c, left, right);
         if (!in(seed)) {
             seed = std::clamp(c + 1, left, right);

@@ -1,37 +1,11 @@
-#include "picture/stamp.h"
+#include "stamp.h"
+
+#include "figure_painter.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace picture {
-
-void PaintButterflyShapes(TCanvas& c, std::int32_t X, std::int32_t Y,
-                          const ButterflyColours& colours) {
-    // Anchors may be anywhere; offsets wrap like 32-bit arithmetic rather than overflow.
-    const auto at = [](std::int32_t base, std::int32_t offset) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(base) +
-                                         static_cast<std::uint32_t>(offset));
-    };
-    c.Pen.Width = 2;
-    c.Pen.Color = colours.Outline;
-    c.Brush.Color = colours.UpperWing;
-    c.Ellipse(at(X, 77), at(Y, 185), at(X, 153), at(Y, 208));
-    c.Brush.Color = colours.LowerWing;
-    c.Ellipse(at(X, 68), at(Y, 205), at(X, 158), at(Y, 235));
-    c.Brush.Color = colours.Body;
-    c.Ellipse(at(X, 122), at(Y, 175), at(X, 108), at(Y, 250)); // right corner first
-    c.MoveTo(at(X, 110), at(Y, 160));                          // left antenna
-    c.LineTo(at(X, 115), at(Y, 175));
-    c.MoveTo(at(X, 115), at(Y, 175)); // right antenna
-    c.LineTo(at(X, 120), at(Y, 160));
-}
-
-void LeaveButterflyState(TCanvas& c, std::int32_t X, std::int32_t Y,
-                         const ButterflyColours& colours) noexcept {
-    c.Pen.Width = 2;
-    c.Pen.Color = colours.Outline;
-    c.Brush.Color = colours.Body;
-    c.PenPos = {X + 120, Y + 160};
-}
 
 const ButterflyStamp& ButterflyStamp::Get() {
     static const ButterflyStamp stamp;
@@ -40,11 +14,16 @@ const ButterflyStamp& ButterflyStamp::Get() {
 
 ButterflyStamp::ButterflyStamp() {
     // 1. Paint the figure once on a white scratch canvas, each part in its own colour
-    //    (none of them white), with a margin so nothing is clipped.
+    //    (none of them white), with a margin so nothing is clipped. The colours name the
+    //    parts, so the pen and brush it leaves say which parts' colours they hold.
     constexpr std::int32_t kSize = 256, kAnchorX = -40, kAnchorY = -120;
     TCanvas scratch(kSize, kSize);
     PaintButterflyShapes(scratch, kAnchorX, kAnchorY, {0, 1, 2, 3});
     const Pixel white = ToPixel(clWhite);
+    endPenWidth_ = scratch.Pen.Width;
+    endPen_ = static_cast<FigurePart>(scratch.Pen.Color);
+    endBrush_ = static_cast<FigurePart>(scratch.Brush.Color);
+    endPenPos_ = {scratch.PenPos.X - kAnchorX, scratch.PenPos.Y - kAnchorY};
 
     // 2. Read it back as runs of one colour per row, relative to the anchor; rows come in
     //    increasing order, so the runs are already grouped by row.
@@ -79,6 +58,7 @@ ButterflyStamp::ButterflyStamp() {
 
 void ButterflyStamp::Paint(TCanvas& canvas, std::int32_t X, std::int32_t Y,
                            const ButterflyColours& colours) const noexcept {
+    assert(CanPaintAt(X, Y));
     const std::array<Pixel, 4> ink = colours.Inks();
     const auto inkOf = [&](FigurePart part) { return ink[static_cast<std::size_t>(part)]; };
     if (X + box_.Left < 0 || X + box_.Right > canvas.Width()) {
@@ -97,6 +77,15 @@ void ButterflyStamp::Paint(TCanvas& canvas, std::int32_t X, std::int32_t Y,
         for (const Run* r = RowBegin(i); r != RowEnd(i); ++r)
             std::fill(row + r->X0, row + r->X1, inkOf(r->Part));
     }
+}
+
+void ButterflyStamp::LeaveState(TCanvas& canvas, std::int32_t X, std::int32_t Y,
+                                const ButterflyColours& colours) const noexcept {
+    assert(CanPaintAt(X, Y));
+    canvas.Pen.Width = endPenWidth_;
+    canvas.Pen.Color = colours.Of(endPen_);
+    canvas.Brush.Color = colours.Of(endBrush_);
+    canvas.PenPos = {X + endPenPos_.X, Y + endPenPos_.Y};
 }
 
 } // namespace picture

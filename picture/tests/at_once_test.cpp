@@ -1,23 +1,31 @@
 // The batch painter must be indistinguishable from painting the butterflies one by one.
 
+#include "figure_painter.h"
 #include "picture/at_once.h"
 #include "picture/butterfly.h"
-#include "picture/stamp.h"
+#include "reference_figure.h"
+#include "same.h"
+#include "stamp.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <ostream>
 #include <string>
 
 namespace picture {
 namespace {
 
-constexpr std::int32_t kW = 518, kH = 407;
+using namespace test;
 
-void PaintOneByOne(TCanvas& canvas, TRandom& rng, std::int32_t n) {
+constexpr std::int32_t kW = kPictureWidth, kH = kPictureHeight;
+
+void PaintOneByOne(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, std::int32_t H,
+                   std::int32_t D) {
     for (std::int32_t i = 0; i < n; ++i) {
-        const TPoint a = NextAnchor(rng, kW, kH, kOffsetAtOnce);
+        const TPoint a = NextAnchor(rng, W, H, D);
         DrawButterfly(canvas, rng, a.X, a.Y);
     }
 }
@@ -26,34 +34,27 @@ void PaintOneByOne(TCanvas& canvas, TRandom& rng, std::int32_t n) {
 TCanvas PaintedPicture() {
     TCanvas canvas(kW, kH);
     TRandom rng;
-    for (int i = 0; i < 40; ++i) {
-        const TPoint a = NextAnchor(rng, kW, kH, kOffsetOne);
-        DrawButterfly(canvas, rng, a.X, a.Y);
-    }
+    PaintOneByOne(canvas, rng, 40, kW, kH, kOneOffset);
     canvas.Brush.Color = 0x123456;
     canvas.FillRect({0, 0, kW, 70}); // the rows a batch never reaches
     return canvas;
 }
 
-void ExpectSameOutcome(const TCanvas& fast, TRandom& fastRng, const TCanvas& slow,
-                       TRandom& slowRng) {
-    EXPECT_EQ(fast.Pen, slow.Pen);
-    EXPECT_EQ(fast.Brush, slow.Brush);
-    EXPECT_EQ(fast.PenPos, slow.PenPos);
-    EXPECT_EQ(fastRng.RandSeed, slowRng.RandSeed);
-    std::int64_t differing = 0;
-    for (std::int32_t y = 0; y < kH; ++y)
-        for (std::int32_t x = 0; x < kW; ++x)
-            differing += fast.PixelAt(x, y) != slow.PixelAt(x, y);
-    EXPECT_EQ(differing, 0) << "pixels differ";
-    for (int i = 0; i < 1000; ++i)
-        ASSERT_EQ(fastRng.Next(), slowRng.Next()) << "draw " << i;
-}
-
 struct Batch {
     std::int32_t n;
     std::int32_t seed;
+    // Draw from the source with this seed first, then write the same seed again: the
+    // batch must still restart the sequence.
+    bool reseeded = false;
+    std::int32_t w = kW, h = kH;
+    // No offset: the at-once command's own, left to DrawAtOnce's default.
+    std::optional<std::int32_t> d = std::nullopt;
 };
+
+void PrintTo(const Batch& b, std::ostream* os) {
+    *os << b.n << " butterflies, seed " << b.seed << (b.reseeded ? " written again" : "") << ", "
+        << b.w << 'x' << b.h << ", offset " << (b.d ? std::to_string(*b.d) : "default");
+}
 
 class DrawAtOnceMatchesOneByOne : public ::testing::TestWithParam<Batch> {};
 
@@ -64,39 +65,59 @@ TEST_P(DrawAtOnceMatchesOneByOne, OnWhiteAndOnPaintedPictures) {
         TCanvas fast = painted ? PaintedPicture() : TCanvas(kW, kH);
         TCanvas slow = fast;
         TRandom fastRng, slowRng;
-        fastRng.RandSeed = slowRng.RandSeed = b.seed;
-        DrawAtOnce(fast, fastRng, b.n, kW, kH);
-        PaintOneByOne(slow, slowRng, b.n);
-        ExpectSameOutcome(fast, fastRng, slow, slowRng);
+        for (TRandom* rng : {&fastRng, &slowRng}) {
+            rng->RandSeed = b.seed;
+            if (b.reseeded) {
+                rng->Next();
+                rng->RandSeed = b.seed;
+            }
+        }
+        if (b.d)
+            DrawAtOnce(fast, fastRng, b.n, b.w, b.h, *b.d);
+        else
+            DrawAtOnce(fast, fastRng, b.n, b.w, b.h);
+        PaintOneByOne(slow, slowRng, b.n, b.w, b.h, b.d.value_or(kAtOnceOffset));
+        EXPECT_TRUE(SameCanvas(fast, slow));
+        EXPECT_TRUE(SameSource(fastRng, slowRng));
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_EQ(fastRng.Next(), slowRng.Next()) << "draw " << i;
     }
+}
+
+std::string BatchName(const ::testing::TestParamInfo<Batch>& info) {
+    const Batch& b = info.param;
+    std::string name;
+    const auto add = [&](const char* label, std::int32_t v) {
+        name += label;
+        if (v < 0) name += 'm';
+        name += std::to_string(std::abs(static_cast<std::int64_t>(v)));
+    };
+    add("n", b.n);
+    add("_seed", b.seed);
+    if (b.reseeded) name += "_reseeded";
+    if (b.w != kW || b.h != kH) {
+        add("_", b.w);
+        add("x", b.h);
+    }
+    if (b.d) add("_d", *b.d);
+    return name;
 }
 
 // Counts around the plain-loop threshold, small batches, and batches long enough that the
 // butterflies still showing reach back past the first chunk of random numbers (a few hundred
 // thousand from the end is typical) and, for 200000, all the way to the first butterfly.
+// Then seeds written before the batch, and anchor ranges other than the command's: narrower
+// than the gaps inside the figure, a single anchor, and offsets of either sign.
 INSTANTIATE_TEST_SUITE_P(Counts, DrawAtOnceMatchesOneByOne,
                          ::testing::Values(Batch{0, 1}, Batch{1, 1}, Batch{2, 5}, Batch{7, 0},
                                            Batch{1000, 3}, Batch{2047, 11}, Batch{2048, 11},
-                                           Batch{5000, -1}, Batch{200000, 42}, Batch{1500000, 7}),
-                         [](const auto& info) {
-                             std::string name = "n";
-                             name += std::to_string(info.param.n);
-                             name += info.param.seed < 0 ? "_seedm" : "_seed";
-                             name += std::to_string(std::abs(info.param.seed));
-                             return name;
-                         });
-
-// A batch that is not started yet still honours a freshly written seed, and a pending one
-// that equals the last seed still restarts the sequence.
-TEST(DrawAtOnce, HonoursTheSeedWrittenBeforeIt) {
-    TRandom fastRng, slowRng;
-    fastRng.Randomize(12345);
-    slowRng.Randomize(12345);
-    TCanvas fast(kW, kH), slow(kW, kH);
-    DrawAtOnce(fast, fastRng, 3000, kW, kH);
-    PaintOneByOne(slow, slowRng, 3000);
-    ExpectSameOutcome(fast, fastRng, slow, slowRng);
-}
+                                           Batch{5000, -1}, Batch{200000, 42}, Batch{1500000, 7},
+                                           Batch{.n = 3000, .seed = 12345, .reseeded = true},
+                                           Batch{.n = 5000, .seed = 2, .w = 3, .h = 5, .d = 100},
+                                           Batch{.n = 4000, .seed = 3, .w = 1, .h = 1, .d = 0},
+                                           Batch{.n = 3000, .seed = 4, .w = 40, .h = 30, .d = -50},
+                                           Batch{.n = 2500, .seed = 5, .d = kOneOffset}),
+                         BatchName);
 
 TEST(DrawAtOnce, NonPositiveCountsDrawNothingAndTakeNoNumbers) {
     for (const std::int32_t n : {0, -1, INT32_MIN}) {
@@ -105,7 +126,7 @@ TEST(DrawAtOnce, NonPositiveCountsDrawNothingAndTakeNoNumbers) {
         const TCanvas before = canvas;
         TRandom rng, reference;
         DrawAtOnce(canvas, rng, n, kW, kH);
-        EXPECT_TRUE(canvas == before);
+        EXPECT_TRUE(SameCanvas(canvas, before));
         EXPECT_EQ(rng.Next(), reference.Next());
     }
 }
@@ -121,9 +142,7 @@ TEST(ButterflyStamp, PaintsWhatTheShapesPaintAtEveryClipping) {
             TCanvas fromStamp(w, h), fromShapes(w, h);
             stamp.Paint(fromStamp, X, Y, colours);
             PaintButterflyShapes(fromShapes, X, Y, colours);
-            ASSERT_TRUE(
-                std::equal(fromStamp.Pixels(), fromStamp.Pixels() + w * h, fromShapes.Pixels()))
-                << "anchor " << X << "," << Y;
+            ASSERT_TRUE(SamePixels(fromStamp, fromShapes)) << "anchor " << X << "," << Y;
         }
     }
 }

@@ -2,6 +2,8 @@
 // it leaves, and one whole figure kept as a golden picture.
 
 #include "picture/butterfly.h"
+#include "reference_figure.h"
+#include "same.h"
 
 #include <gtest/gtest.h>
 
@@ -18,27 +20,11 @@
 namespace picture {
 namespace {
 
+using namespace test;
+
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr Pixel kWhite = 0xFFFFFFFFu;
-
-std::int32_t Scaled(std::uint32_t u, std::int32_t n) {
-    return static_cast<std::int32_t>((std::uint64_t{u} * static_cast<std::uint32_t>(n)) >> 32);
-}
-
-// The four colours a butterfly takes, worked out from the reference generator.
-struct Colours {
-    TColor outline, upper, lower, body;
-};
-
-Colours ExpectedColours(std::mt19937& ref) {
-    Colours c{};
-    c.outline = static_cast<TColor>(Scaled(ref(), 0x1090000));
-    c.upper = static_cast<TColor>(Scaled(ref(), 0x1000000));
-    c.lower = static_cast<TColor>(Scaled(ref(), 0x1000000));
-    c.body = static_cast<TColor>(Scaled(ref(), 0x1000000));
-    return c;
-}
 
 struct Box {
     std::int32_t left, top, right, bottom; // inclusive
@@ -69,37 +55,6 @@ TEST(ButterflyTest, AtOriginPaintsItsBoxPlusOnePixelOfPen) {
     EXPECT_EQ(PaintedBox(c), (Box{67, 159, 158, 250}));
 }
 
-// What differs between two pictures, in words; empty when nothing does.
-std::string Differences(const TCanvas& a, const TCanvas& b) {
-    std::ostringstream d;
-    if (a.Pen != b.Pen) d << "pen; ";
-    if (a.Brush != b.Brush) d << "brush; ";
-    if (a.PenPos != b.PenPos) d << "position; ";
-    int pixels = 0;
-    for (std::int32_t y = 0; y < a.Height(); ++y)
-        for (std::int32_t x = 0; x < a.Width(); ++x)
-            if (a.PixelAt(x, y) != b.PixelAt(x, y) && pixels++ == 0)
-                d << "first pixel at " << x << ',' << y << "; ";
-    if (pixels) d << pixels << " pixels";
-    return d.str();
-}
-
-// The figure, step by step, with the picture's own operations.
-void DrawFigureByHand(TCanvas& c, const Colours& k, std::int32_t X, std::int32_t Y) {
-    c.Pen.Width = 2;
-    c.Pen.Color = k.outline;
-    c.Brush.Color = k.upper;
-    c.Ellipse(X + 77, Y + 185, X + 153, Y + 208);
-    c.Brush.Color = k.lower;
-    c.Ellipse(X + 68, Y + 205, X + 158, Y + 235);
-    c.Brush.Color = k.body;
-    c.Ellipse(X + 122, Y + 175, X + 108, Y + 250);
-    c.MoveTo(X + 110, Y + 160);
-    c.LineTo(X + 115, Y + 175);
-    c.MoveTo(X + 115, Y + 175);
-    c.LineTo(X + 120, Y + 160);
-}
-
 // However DrawButterfly gets its pixels onto the picture, they and the state it leaves must
 // be those of the figure's steps: inside, across every edge, outside, and far away.
 TEST(ButterflyTest, PaintsExactlyWhatItsStepsPaint) {
@@ -121,8 +76,8 @@ TEST(ButterflyTest, PaintsExactlyWhatItsStepsPaint) {
             c->FillRect({0, 0, 518, 407});
         }
         DrawButterfly(got, r, at.X, at.Y);
-        DrawFigureByHand(want, ExpectedColours(ref), at.X, at.Y);
-        EXPECT_EQ(Differences(got, want), "");
+        DrawFigureByHand(want, NextColours(ref), at.X, at.Y);
+        EXPECT_TRUE(SameCanvas(got, want));
     }
 }
 
@@ -132,7 +87,7 @@ TEST(ButterflyTest, TakesItsColoursInOrderAndLeavesPenBrushAndPosition) {
     for (const std::int32_t seed : {0, 4}) {
         SCOPED_TRACE(seed);
         std::mt19937 ref(static_cast<std::uint32_t>(seed));
-        const Colours want = ExpectedColours(ref);
+        const Colours want = NextColours(ref);
         if (seed == 4) {
             ASSERT_GE(want.outline, 0x1000000u) << "pick another seed";
         }
@@ -145,7 +100,7 @@ TEST(ButterflyTest, TakesItsColoursInOrderAndLeavesPenBrushAndPosition) {
         r.RandSeed = seed;
         DrawButterfly(c, r, 10, 20);
 
-        EXPECT_EQ(c.Pen.Width, 2);
+        EXPECT_EQ(c.Pen.Width, kPenWidth);
         EXPECT_EQ(c.Pen.Color, want.outline);
         EXPECT_EQ(c.Brush.Color, want.body);
         EXPECT_EQ(c.Brush.Style, bsSolid);
@@ -165,15 +120,23 @@ TEST(ButterflyTest, TakesItsColoursInOrderAndLeavesPenBrushAndPosition) {
     }
 }
 
-TEST(ButterflyTest, AnchorIsXThenYEachOffsetByD) {
-    for (const std::int32_t d : {kOffsetOne, kOffsetAtOnce}) {
-        SCOPED_TRACE(d);
+// The offsets are the commands' own numbers, pinned here; the anchor rule applies them.
+TEST(ButterflyTest, AnchorIsXThenYEachLessTheCommandsOffset) {
+    struct Case {
+        const char* command;
+        std::int32_t offset, specified;
+    };
+    const Case cases[] = {{"one butterfly, and each tick", kOffsetOne, kOneOffset},
+                          {"at once", kOffsetAtOnce, kAtOnceOffset}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.command);
+        EXPECT_EQ(k.offset, k.specified);
         TRandom r;
         std::mt19937 ref(0);
         for (int i = 0; i < 2000; ++i) {
-            const TPoint a = NextAnchor(r, 518, 407, d);
-            const std::int32_t x = Scaled(ref(), 518) - d;
-            const std::int32_t y = Scaled(ref(), 407) - d;
+            const TPoint a = NextAnchor(r, kPictureWidth, kPictureHeight, k.offset);
+            const std::int32_t x = Scaled(ref(), kPictureWidth) - k.specified;
+            const std::int32_t y = Scaled(ref(), kPictureHeight) - k.specified;
             ASSERT_EQ(a, (TPoint{x, y})) << "anchor " << i;
         }
     }
@@ -187,7 +150,7 @@ TEST(ButterflyTest, WhollyOutsideChangesNoPixelButTakesSixNumbers) {
         SCOPED_TRACE(::testing::Message() << at.X << ',' << at.Y);
         TCanvas c(518, 407);
         TRandom r;
-        NextAnchor(r, 518, 407, kOffsetOne);
+        NextAnchor(r, kPictureWidth, kPictureHeight, kOneOffset);
         DrawButterfly(c, r, at.X, at.Y);
         EXPECT_EQ(PaintedBox(c), (Box{518, 407, -1, -1})) << "something was painted";
 
@@ -207,7 +170,7 @@ TEST(ButterflyTest, MatchesTheGoldenPicture) {
     DrawButterfly(c, r, -65, -157);
 
     std::mt19937 ref(0);
-    const Colours k = ExpectedColours(ref);
+    const Colours k = NextColours(ref);
     std::ostringstream text;
     for (std::int32_t y = 0; y < c.Height(); ++y) {
         for (std::int32_t x = 0; x < c.Width(); ++x) {

@@ -2,6 +2,7 @@
 // brush and position that outlive every operation.
 
 #include "picture/canvas.h"
+#include "same.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ TEST(CanvasTest, LineToContinuesFromThePenPosition) {
     separate.LineTo(25, 8);
     separate.MoveTo(25, 8);
     separate.LineTo(6, 17);
-    EXPECT_EQ(chained, separate);
+    EXPECT_TRUE(test::SameCanvas(chained, separate));
     EXPECT_GT(CountPixels(chained, ToPixel(0x00FF00)), 0);
 }
 

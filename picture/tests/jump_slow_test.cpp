@@ -1,4 +1,4 @@
-#include "picture/jump.h"
+#include "picture/random.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(JumpAheadSlow, MatchesDiscardOverTheLargestCommand) {
     jumped.RandSeed = kSeed;
     for (int i = 0; i < kPrior; ++i)
         jumped.Next();
-    JumpAhead(jumped, kDistance);
+    jumped.JumpAhead(kDistance);
 
     std::mt19937 reference(static_cast<std::uint32_t>(kSeed));
     reference.discard(kPrior + kDistance);

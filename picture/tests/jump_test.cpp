@@ -1,21 +1,27 @@
-#include "picture/jump.h"
+// Jumping the random source ahead against stepping it and against the standard library's
+// MT19937.
+
+#include "jump.h"
+#include "picture/random.h"
+#include "same.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
-#include <vector>
 
 namespace picture {
 namespace {
 
-// Every field a later draw depends on.
-void ExpectSameState(const TRandom& actual, const TRandom& expected) {
-    EXPECT_TRUE(actual.Mt == expected.Mt);
-    EXPECT_EQ(actual.Index, expected.Index);
-    EXPECT_EQ(actual.Started, expected.Started);
-    EXPECT_EQ(actual.SeedCopy, expected.SeedCopy);
-    EXPECT_EQ(actual.RandSeed, expected.RandSeed);
+using test::SameSource;
+
+// Equal blocks; otherwise the first differing word with both values.
+::testing::AssertionResult SameBlock(const mt19937::Block& actual, const mt19937::Block& expected) {
+    for (std::size_t k = 0; k < actual.size(); ++k)
+        if (actual[k] != expected[k])
+            return ::testing::AssertionFailure()
+                   << "first differing word " << k << ": " << actual[k] << " vs " << expected[k];
+    return ::testing::AssertionSuccess();
 }
 
 void Step(TRandom& rng, std::uint64_t draws) {
@@ -39,15 +45,15 @@ TEST(JumpAhead, MatchesSteppingAndDiscardFromEverySeedAndPosition) {
     for (const std::int32_t seed : seeds)
         for (const int prior : priors)
             for (const std::uint64_t distance : kDistances) {
-                SCOPED_TRACE(testing::Message() << "seed " << seed << ", after " << prior
-                                                << " draws, distance " << distance);
+                SCOPED_TRACE(::testing::Message() << "seed " << seed << ", after " << prior
+                                                  << " draws, distance " << distance);
                 TRandom jumped;
                 jumped.RandSeed = seed;
                 Step(jumped, prior);
                 TRandom stepped = jumped;
-                JumpAhead(jumped, distance);
+                jumped.JumpAhead(distance);
                 Step(stepped, distance);
-                ExpectSameState(jumped, stepped);
+                EXPECT_TRUE(SameSource(jumped, stepped));
 
                 std::mt19937 reference(static_cast<std::uint32_t>(seed));
                 reference.discard(prior + distance);
@@ -55,17 +61,31 @@ TEST(JumpAhead, MatchesSteppingAndDiscardFromEverySeedAndPosition) {
             }
 }
 
-// Index 0 arises only from an explicit Twist(), never from Next().
-TEST(JumpAhead, MatchesSteppingFromAFreshlyTwistedBlock) {
+// Stepping a bare block: twist when the next word lies past it. Returns the new index.
+int StepBlock(mt19937::Block& mt, int index, std::uint64_t draws) {
+    for (std::uint64_t i = 0; i < draws; ++i) {
+        if (index >= mt19937::kWords) {
+            mt19937::Twist(mt);
+            index = 0;
+        }
+        ++index;
+    }
+    return index;
+}
+
+// Index 0, a block just twisted with none of it drawn, never arises from drawing but is
+// within the jump's contract.
+TEST(AdvanceOutputs, MatchesSteppingFromAFreshlyTwistedBlock) {
     for (const std::uint64_t distance : kDistances) {
-        SCOPED_TRACE(testing::Message() << "distance " << distance);
-        TRandom jumped;
-        jumped.Sync();
-        jumped.Twist();
-        TRandom stepped = jumped;
-        JumpAhead(jumped, distance);
-        Step(stepped, distance);
-        ExpectSameState(jumped, stepped);
+        SCOPED_TRACE(::testing::Message() << "distance " << distance);
+        mt19937::Block jumped;
+        mt19937::Seed(jumped, 5489);
+        mt19937::Twist(jumped);
+        mt19937::Block stepped = jumped;
+        const int jumpedIndex = detail::AdvanceOutputs(jumped, 0, distance);
+        const int steppedIndex = StepBlock(stepped, 0, distance);
+        EXPECT_EQ(jumpedIndex, steppedIndex);
+        EXPECT_TRUE(SameBlock(jumped, stepped));
     }
 }
 
@@ -85,16 +105,16 @@ TEST(JumpAhead, ComposesOverHugeDistances) {
     };
     for (const int prior : {0, 300, 624})
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "after " << prior << " draws, " << c.a1 << " + "
-                                            << c.a2 << " vs " << c.b1 << " + " << c.b2);
+            SCOPED_TRACE(::testing::Message() << "after " << prior << " draws, " << c.a1 << " + "
+                                              << c.a2 << " vs " << c.b1 << " + " << c.b2);
             TRandom a, b;
             Step(a, prior);
             Step(b, prior);
-            JumpAhead(a, c.a1);
-            JumpAhead(a, c.a2);
-            JumpAhead(b, c.b1);
-            JumpAhead(b, c.b2);
-            ExpectSameState(a, b);
+            a.JumpAhead(c.a1);
+            a.JumpAhead(c.a2);
+            b.JumpAhead(c.b1);
+            b.JumpAhead(c.b2);
+            EXPECT_TRUE(SameSource(a, b));
         }
 }
 
@@ -113,25 +133,24 @@ TEST(JumpAhead, HonoursTheLazyStartLikeDrawing) {
     };
     for (const Case& c : cases)
         for (const std::uint64_t distance : {0, 1, 5000}) {
-            SCOPED_TRACE(testing::Message() << c.name << ", distance " << distance);
+            SCOPED_TRACE(::testing::Message() << c.name << ", distance " << distance);
             TRandom jumped;
             jumped.RandSeed = 1;
             if (c.drawBefore) Step(jumped, 10);
             if (c.writeSeed) jumped.RandSeed = c.seed;
             TRandom stepped = jumped;
-            JumpAhead(jumped, distance);
+            jumped.JumpAhead(distance);
             Step(stepped, distance);
-            ExpectSameState(jumped, stepped);
+            EXPECT_TRUE(SameSource(jumped, stepped));
             EXPECT_EQ(jumped.Next(), stepped.Next());
         }
 }
 
 TEST(AdvanceBlocks, MatchesTwisting) {
-    // A seeded block and an arbitrary one: any N words are a state, even ones no seed gives.
-    std::array<std::uint32_t, TRandom::N> seeded, arbitrary;
-    TRandom rng;
-    rng.Seed(5489);
-    seeded = rng.Mt;
+    // A seeded block and an arbitrary one: any kWords words are a state, even ones no seed
+    // gives.
+    mt19937::Block seeded, arbitrary;
+    mt19937::Seed(seeded, 5489);
     std::mt19937 fill(99);
     for (auto& word : arbitrary)
         word = static_cast<std::uint32_t>(fill());
@@ -139,19 +158,14 @@ TEST(AdvanceBlocks, MatchesTwisting) {
     // 32 blocks are the first whose polynomial needs reducing.
     for (const auto& start : {seeded, arbitrary})
         for (const std::uint64_t blocks : {0, 1, 2, 31, 32, 33, 700}) {
-            SCOPED_TRACE(testing::Message() << blocks << " blocks");
-            rng.Mt = start;
+            SCOPED_TRACE(::testing::Message() << blocks << " blocks");
+            mt19937::Block twisted = start;
             for (std::uint64_t i = 0; i < blocks; ++i)
-                rng.Twist();
-            auto advanced = start;
-            AdvanceBlocks(advanced, blocks);
-            EXPECT_TRUE(advanced == rng.Mt);
+                mt19937::Twist(twisted);
+            mt19937::Block advanced = start;
+            detail::AdvanceBlocks(advanced, blocks);
+            EXPECT_TRUE(SameBlock(advanced, twisted));
         }
-}
-
-TEST(Mt19937CharPoly, IsTheMinimalPolynomialOfTheOutput) {
-    const auto stored = Mt19937CharPoly();
-    EXPECT_EQ(DeriveMt19937CharPoly(), std::vector<int>(stored.begin(), stored.end()));
 }
 
 } // namespace

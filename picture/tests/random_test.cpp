@@ -2,6 +2,7 @@
 // reference, and the seeding rules the commands depend on.
 
 #include "picture/random.h"
+#include "reference_figure.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,7 @@ namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-std::int32_t Scaled(std::uint32_t u, std::int32_t n) {
-    return n <= 0 ? 0 : static_cast<std::int32_t>((std::uint64_t{u} * std::uint64_t(n)) >> 32);
-}
+using test::Scaled;
 
 // Every run begins from seed 0, so without reseeding each run draws the same numbers.
 TEST(RandomTest, FreshSourceDrawsTheMt19937SequenceOfSeedZero) {

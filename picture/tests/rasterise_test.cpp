@@ -3,6 +3,7 @@
 
 #include "picture/canvas.h"
 #include "picture/rasterise.h"
+#include "same.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 
 namespace picture {
 namespace {
+
+using test::SameCanvas;
+using test::SamePixelsWithin;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -404,9 +408,9 @@ TEST(RasteriseTest, EllipseCornersInAnyOrderPaintTheSamePixels) {
     for (const std::int32_t w : {1, 2, 3}) {
         SCOPED_TRACE(w);
         const TCanvas want = Draw({"", false, l, t, r, b, w}, 24, 16);
-        EXPECT_EQ(Draw({"", false, r, t, l, b, w}, 24, 16), want);
-        EXPECT_EQ(Draw({"", false, l, b, r, t, w}, 24, 16), want);
-        EXPECT_EQ(Draw({"", false, r, b, l, t, w}, 24, 16), want);
+        EXPECT_TRUE(SameCanvas(Draw({"", false, r, t, l, b, w}, 24, 16), want));
+        EXPECT_TRUE(SameCanvas(Draw({"", false, l, b, r, t, w}, 24, 16), want));
+        EXPECT_TRUE(SameCanvas(Draw({"", false, r, b, l, t, w}, 24, 16), want));
     }
 }
 
@@ -437,11 +441,7 @@ TEST(RasteriseTest, ClippingNeverChangesTheVisiblePixels) {
                             s.w};
             const TCanvas a = Draw(small, kW, kH);
             const TCanvas c = Draw(big, kW + 2 * kMargin, kH + 2 * kMargin);
-            int bad = 0;
-            for (std::int32_t y = 0; y < kH; ++y)
-                for (std::int32_t x = 0; x < kW; ++x)
-                    bad += a.PixelAt(x, y) != c.PixelAt(x + kMargin, y + kMargin);
-            EXPECT_EQ(bad, 0);
+            EXPECT_TRUE(SamePixelsWithin(a, c, {kMargin, kMargin}));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "picture/colour.h"
 #include "picture/geometry.h"
 
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -56,6 +57,7 @@ public:
     Pixel* Pixels() noexcept { return pixels_; }
     // The pixel at (x, y); both must be inside the picture.
     Pixel PixelAt(std::int32_t x, std::int32_t y) const noexcept {
+        assert(x >= 0 && x < width_ && y >= 0 && y < height_);
         return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                        static_cast<std::size_t>(x)];
     }

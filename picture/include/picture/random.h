@@ -7,15 +7,18 @@
 //   its bitwise complement and so does the stored copy it is compared with.
 // - Every Random(n) takes exactly one 32-bit output u and returns floor(u * n / 2^32).
 // - The outputs are those of the standard MT19937 for the same seed.
+// - Only this class changes its state; FillRaw and JumpAhead move it exactly as the same
+//   number of Next() calls would.
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace picture {
 
 class TRandom {
 public:
-    static constexpr int N = 624; // words of state
+    static constexpr int kStateWords = 624;
 
     // The seed; write it to restart the sequence at the next draw. 0 at start.
     std::int32_t RandSeed = 0;
@@ -36,22 +39,19 @@ public:
     // The next raw 32-bit output (restarting first if RandSeed was written).
     std::uint32_t Next();
 
-    // Starts the state from RandSeed if it was written since the last start (or never
-    // started); afterwards Mt/Index are exactly what the next output is computed from.
-    void Sync();
+    // The next out.size() outputs before tempering: Temper(out[k]) is what the k-th of as
+    // many Next() calls returns, and the source ends where those calls would leave it.
+    // Tempering is left to the caller, who may need only a few of them.
+    void FillRaw(std::span<std::uint32_t> out);
+
+    // Leaves the source exactly as `outputs` calls of Next() would, in about a millisecond
+    // whatever the count: for outputs > 0 it starts the state first, honouring a newly
+    // written RandSeed, and for 0 it changes nothing.
+    void JumpAhead(std::uint64_t outputs);
 
     // Milliseconds since the system started, wrapping at 2^32 (a steady clock).
     static std::uint32_t GetTickCount() noexcept;
 
-    // The generator's state, open so it can be jumped ahead: the next output is the tempered
-    // Mt[Index] after regenerating all words if Index == N.
-    std::array<std::uint32_t, N> Mt{};
-    int Index = N;
-    bool Started = false;
-    std::int32_t SeedCopy = 0;
-
-    // Regenerates all N words (the twist) and sets Index to 0.
-    void Twist() noexcept;
     // The standard tempering of one state word.
     static constexpr std::uint32_t Temper(std::uint32_t y) noexcept {
         y ^= y >> 11;
@@ -60,11 +60,24 @@ public:
         y ^= y >> 18;
         return y;
     }
-    // Fills Mt from seed with the standard initialisation and sets Index to N.
-    void Seed(std::uint32_t seed) noexcept;
 
     // Same seed and state: the same numbers from here on.
     friend bool operator==(const TRandom&, const TRandom&) = default;
+
+    // Public only to be read: the program's tests compare them. Only this class writes them.
+    // The words the next outputs come from, and RandSeed as the last start left it.
+    std::array<std::uint32_t, kStateWords> Mt{};
+    std::int32_t SeedCopy = 0;
+
+private:
+    // Starts the state from RandSeed if it was written since the last start (or never
+    // started); afterwards Mt and index_ are exactly what the next output comes from.
+    void Sync();
+
+    // The next output is the tempered Mt[index_], after twisting all words if it is
+    // kStateWords.
+    int index_ = kStateWords;
+    bool started_ = false;
 };
 
 } // namespace picture

@@ -3,8 +3,13 @@
 //
 // Geometry: integer coordinates are pixel corners; pixel (x, y) covers [x, x+1) x [y, y+1)
 // and belongs to a shape when its centre (x + 1/2, y + 1/2) lies inside the shape or on its
-// edge. All arithmetic is exact integer arithmetic (up to 256-bit products), so every
-// compiler gives the same pixels and a shape painted twice at one place paints the same ones.
+// edge. Each row's pixels are found from that test alone, in exact integer arithmetic
+// (products up to 256 bits), rather than by stepping along the shape, because:
+// - coordinates anywhere in the 32-bit range, out to its ends at ±2^31, and any pen width
+//   cause no overflow or other undefined behaviour;
+// - whether a pixel is painted does not depend on the clip box, so a shape cut by the
+//   picture's edge shows exactly the pixels it shows in a larger picture;
+// - the time is bounded by the clip box (see Cost), not by the size or place of the shape.
 //
 // Pen width: a pen of width w <= 0 draws like a pen of width 1 (a thin pen never vanishes).
 // A pen of odd width is centred on pixel centres and one of even width on pixel edges, so

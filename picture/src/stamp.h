@@ -1,46 +1,17 @@
 #pragma once
 // The butterfly figure precomputed as row runs, so painting one is clipping runs and filling.
 
+#include "butterfly_colours.h"
 #include "picture/canvas.h"
-#include "picture/random.h"
+#include "picture/figure.h"
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
 namespace picture {
-
-// The part of the figure a run shows, in the order of ButterflyColours.
-enum class FigurePart : std::uint8_t { Outline, UpperWing, LowerWing, Body };
-
-// The colour values of one butterfly, as drawn from the random source.
-struct ButterflyColours {
-    TColor Outline, UpperWing, LowerWing, Body;
-
-    // The colours made of a butterfly's four random outputs, in drawing order.
-    static constexpr ButterflyColours FromOutputs(std::uint32_t outline, std::uint32_t upper,
-                                                  std::uint32_t lower, std::uint32_t body) {
-        return {static_cast<TColor>(TRandom::Scale(outline, 0x1090000)),
-                static_cast<TColor>(TRandom::Scale(upper, 0x1000000)),
-                static_cast<TColor>(TRandom::Scale(lower, 0x1000000)),
-                static_cast<TColor>(TRandom::Scale(body, 0x1000000))};
-    }
-
-    // The pixel each FigurePart paints, indexed by the part.
-    constexpr std::array<Pixel, 4> Inks() const noexcept {
-        return {ToPixel(Outline), ToPixel(UpperWing), ToPixel(LowerWing), ToPixel(Body)};
-    }
-};
-
-// Paints the figure at (X, Y) with the canvas's own Ellipse, MoveTo and LineTo, in the
-// figure's painting order, leaving pen, brush and PenPos as those calls do.
-void PaintButterflyShapes(TCanvas& canvas, std::int32_t X, std::int32_t Y,
-                          const ButterflyColours& colours);
-
-// Leaves pen, brush and PenPos as PaintButterflyShapes at (X, Y) does, painting nothing.
-void LeaveButterflyState(TCanvas& canvas, std::int32_t X, std::int32_t Y,
-                         const ButterflyColours& colours) noexcept;
 
 // The pixels PaintButterflyShapes covers, relative to the anchor, as runs per row tagged with
 // the part that shows there last. Runs of a row are sorted and disjoint.
@@ -65,11 +36,17 @@ public:
     void Paint(TCanvas& canvas, std::int32_t X, std::int32_t Y,
                const ButterflyColours& colours) const noexcept;
 
+    // Leaves pen, brush and PenPos as PaintButterflyShapes at (X, Y) does, painting nothing.
+    // Requires CanPaintAt(X, Y).
+    void LeaveState(TCanvas& canvas, std::int32_t X, std::int32_t Y,
+                    const ButterflyColours& colours) const noexcept;
+
     // Calls f(y, x0, x1, part) for each run of the butterfly at (X, Y) that shows in a
     // width x height picture, clipped to it, rows in increasing order. Requires CanPaintAt.
     template <class F>
     void ForEachClippedRun(std::int32_t width, std::int32_t height, std::int32_t X, std::int32_t Y,
                            F&& f) const {
+        assert(CanPaintAt(X, Y));
         const std::int32_t first = std::max(0, -(Y + box_.Top));
         const std::int32_t last = std::min(box_.Bottom - box_.Top, height - (Y + box_.Top));
         for (std::int32_t i = first; i < last; ++i)
@@ -83,14 +60,25 @@ public:
     // Relative bounding box of all runs (half-open).
     TRect Box() const noexcept { return box_; }
     // Runs of relative row Box().Top + i, for 0 <= i < Box().Bottom - Box().Top.
-    const Run* RowBegin(std::int32_t i) const noexcept { return runs_.data() + rowStart_[i]; }
-    const Run* RowEnd(std::int32_t i) const noexcept { return runs_.data() + rowStart_[i + 1]; }
+    const Run* RowBegin(std::int32_t i) const noexcept {
+        assert(i >= 0 && i < box_.Bottom - box_.Top);
+        return runs_.data() + rowStart_[static_cast<std::size_t>(i)];
+    }
+    const Run* RowEnd(std::int32_t i) const noexcept {
+        assert(i >= 0 && i < box_.Bottom - box_.Top);
+        return runs_.data() + rowStart_[static_cast<std::size_t>(i) + 1];
+    }
 
 private:
     ButterflyStamp();
     TRect box_{};
     std::vector<Run> runs_;
     std::vector<std::uint32_t> rowStart_;
+    // What the figure leaves behind: pen width, the parts whose colours pen and brush hold,
+    // and PenPos relative to the anchor.
+    std::int32_t endPenWidth_ = 0;
+    FigurePart endPen_{}, endBrush_{};
+    TPoint endPenPos_;
 };
 
 } // namespace picture

@@ -1,0 +1,77 @@
+#include "back_to_front.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+
+namespace picture::detail {
+
+namespace {
+
+// When few enough pixels are left, filter anchors by bit instead of by tiles; rebuild each
+// time the number left has halved, so the builds cost at most twice the first.
+constexpr std::int64_t kFilterBelow = 2048;
+
+// Every pixel some butterfly of the range can paint, exactly: a stamp row swept across every
+// X of the range is its runs each widened by the range's width, and picture row y holds the
+// swept rows of every Y of the range.
+RowBits ReachablePixels(const ButterflyStamp& stamp, AnchorRange a, std::int32_t width,
+                        std::int32_t height) {
+    const TRect box = stamp.Box();
+    const std::int32_t rows = box.Bottom - box.Top;
+    RowBits swept(width, rows, false);
+    for (std::int32_t i = 0; i < rows; ++i)
+        for (const auto* r = stamp.RowBegin(i); r != stamp.RowEnd(i); ++r) {
+            const std::int32_t x0 = std::max(0, a.X0 + r->X0);
+            const std::int32_t x1 = std::min(width, a.X1 + r->X1);
+            if (x0 < x1) swept.SetRange(i, x0, x1);
+        }
+    RowBits reach(width, height, false);
+    for (std::int32_t y = 0; y < height; ++y) {
+        // Stamp rows i with y = Y + box.Top + i for some Y in [Y0, Y1].
+        const std::int32_t i0 = std::max(0, y - box.Top - a.Y1);
+        const std::int32_t i1 = std::min(rows - 1, y - box.Top - a.Y0);
+        std::uint64_t* out = reach.Row(y);
+        for (std::int32_t i = i0; i <= i1; ++i) {
+            const std::uint64_t* in = swept.Row(i);
+            for (std::int32_t w = 0; w < reach.Words(); ++w)
+                out[w] |= in[w];
+        }
+    }
+    return reach;
+}
+
+} // namespace
+
+BackToFrontPainter::BackToFrontPainter(TCanvas& canvas, const ButterflyStamp& stamp,
+                                       AnchorRange anchors)
+    : canvas_(canvas), stamp_(stamp), anchors_(anchors),
+      claims_(ReachablePixels(stamp, anchors, canvas.Width(), canvas.Height())), filter_(anchors) {
+    assert(ButterflyStamp::CanPaintAt(anchors.X0, anchors.Y0) &&
+           ButterflyStamp::CanPaintAt(anchors.X1, anchors.Y1));
+}
+
+bool BackToFrontPainter::MayShow(std::int32_t X, std::int32_t Y) {
+    assert(anchors_.Contains(X, Y));
+    const std::int64_t left = claims_.Unclaimed();
+    if (left < kFilterBelow && (!filter_.Built() || left * 2 <= filter_.BuiltFor()))
+        filter_.Rebuild(claims_, stamp_);
+    if (filter_.Built()) return filter_.MayShow(X, Y);
+    const TRect box = stamp_.Box();
+    const TRect seen =
+        Intersect({X + box.Left, Y + box.Top, X + box.Right, Y + box.Bottom}, canvas_.Bounds());
+    return !IsEmpty(seen) && !claims_.TilesClaimed(seen);
+}
+
+void BackToFrontPainter::PaintBehind(std::int32_t X, std::int32_t Y,
+                                     const ButterflyColours& colours) {
+    assert(anchors_.Contains(X, Y));
+    const std::array<Pixel, 4> ink = colours.Inks();
+    stamp_.ForEachClippedRun(
+        canvas_.Width(), canvas_.Height(), X, Y,
+        [&](std::int32_t y, std::int32_t x0, std::int32_t x1, FigurePart part) {
+            claims_.ClaimRun(canvas_, y, x0, x1, ink[static_cast<std::size_t>(part)]);
+        });
+}
+
+} // namespace picture::detail
