@@ -113,7 +113,7 @@ void BM_Jump(benchmark::State& state) {
     for (auto _ : state) {
         TRandom r = start;
         r.JumpAhead(std::uint64_t{6} * 2147483647u);
-        benchmark::DoNotOptimize(r.Mt.data());
+        benchmark::DoNotOptimize(r);
     }
 }
 BENCHMARK(BM_Jump)->Unit(benchmark::kMillisecond);

@@ -221,7 +221,7 @@ void CommandsTest::atOnceReseedsThenDrawsTheCount() {
         // Reseeded before the count was read, and nothing drawn since.
         QVERIFY(IsRecentTick(form_->Program().RandomSource().RandSeed));
         QVERIFY(form_->Program().RandomSource().RandSeed !=
-                form_->Program().RandomSource().SeedCopy);
+                form_->Program().RandomSource().SeedCopy());
     }
     QVERIFY(SamePicture(Picture(), expected));
     // Only the first sentence's command ran.
@@ -398,7 +398,9 @@ void CommandsTest::reportShowsFailureInModalBox() {
     QVERIFY(r.modal);
     // OK carries on with nothing changed but the reseed.
     QVERIFY(SamePicture(Picture(), before));
-    QCOMPARE(form_->Program().RandomSource().Mt, sourceBefore.Mt);
+    picture::TRandom unseeded = form_->Program().RandomSource();
+    unseeded.RandSeed = sourceBefore.RandSeed;
+    QVERIFY(SameSource(unseeded, sourceBefore));
     QCOMPARE(form_->Program().P(), 0);
 }
 

@@ -54,7 +54,7 @@ inline bool SameSource(picture::TRandom a, picture::TRandom b) {
 
 // The seed the source last started from (it keeps that seed's complement).
 inline std::int32_t LastSeed(const picture::TRandom& r) {
-    return ~r.SeedCopy;
+    return ~r.SeedCopy();
 }
 
 // Whether `seed` is the millisecond clock of the last few seconds.

@@ -89,7 +89,7 @@ void TRandom::JumpAhead(std::uint64_t outputs) {
     // No draw, no start: a pending seed stays pending, as with no call of Next().
     if (outputs == 0) return;
     Sync();
-    index_ = detail::AdvanceOutputs(Mt, index_, outputs);
+    index_ = detail::AdvanceOutputs(mt_, index_, outputs);
 }
 
 } // namespace picture

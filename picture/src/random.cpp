@@ -9,21 +9,21 @@
 namespace picture {
 
 void TRandom::Sync() {
-    if (started_ && RandSeed == SeedCopy) return;
-    mt19937::Seed(Mt, static_cast<std::uint32_t>(RandSeed));
+    if (started_ && RandSeed == seedCopy_) return;
+    mt19937::Seed(mt_, static_cast<std::uint32_t>(RandSeed));
     index_ = kStateWords;
     started_ = true;
     RandSeed = ~RandSeed;
-    SeedCopy = RandSeed;
+    seedCopy_ = RandSeed;
 }
 
 std::uint32_t TRandom::Next() {
     Sync();
     if (index_ >= kStateWords) {
-        mt19937::Twist(Mt);
+        mt19937::Twist(mt_);
         index_ = 0;
     }
-    return Temper(Mt[static_cast<std::size_t>(index_++)]);
+    return Temper(mt_[static_cast<std::size_t>(index_++)]);
 }
 
 void TRandom::FillRaw(std::span<std::uint32_t> out) {
@@ -31,12 +31,12 @@ void TRandom::FillRaw(std::span<std::uint32_t> out) {
     Sync();
     for (std::size_t k = 0; k < out.size();) {
         if (index_ >= kStateWords) {
-            mt19937::Twist(Mt);
+            mt19937::Twist(mt_);
             index_ = 0;
         }
         const std::size_t n =
             std::min(out.size() - k, static_cast<std::size_t>(kStateWords - index_));
-        std::copy_n(Mt.begin() + index_, n, out.begin() + static_cast<std::ptrdiff_t>(k));
+        std::copy_n(mt_.begin() + index_, n, out.begin() + static_cast<std::ptrdiff_t>(k));
         index_ += static_cast<int>(n);
         k += n;
     }

@@ -64,19 +64,19 @@ public:
     // Same seed and state: the same numbers from here on.
     friend bool operator==(const TRandom&, const TRandom&) = default;
 
-    // Public only to be read: the program's tests compare them. Only this class writes them.
-    // The words the next outputs come from, and RandSeed as the last start left it.
-    std::array<std::uint32_t, kStateWords> Mt{};
-    std::int32_t SeedCopy = 0;
+    // RandSeed as the last start left it: the complement of the seed it started from.
+    std::int32_t SeedCopy() const noexcept { return seedCopy_; }
 
 private:
     // Starts the state from RandSeed if it was written since the last start (or never
-    // started); afterwards Mt and index_ are exactly what the next output comes from.
+    // started); afterwards mt_ and index_ are exactly what the next output comes from.
     void Sync();
 
-    // The next output is the tempered Mt[index_], after twisting all words if it is
+    // The next output is the tempered mt_[index_], after twisting all words if it is
     // kStateWords.
+    std::array<std::uint32_t, kStateWords> mt_{};
     int index_ = kStateWords;
+    std::int32_t seedCopy_ = 0;
     bool started_ = false;
 };
 
