@@ -1,5 +1,7 @@
 #include "error_report.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -29,6 +31,11 @@ bool ExecReportBox(const program::Report& report) {
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
+    // Plain OK and Cancel. Desktop styles give every new box new button icons, and Qt's pixmap
+    // cache keeps a key for every icon it has drawn, even after evicting its pixmap: each report
+    // answered would keep about 0.5 KB for good.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Ok);
 }
