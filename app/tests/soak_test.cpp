@@ -34,9 +34,10 @@ constexpr int kTicks = 100000;
 constexpr int kTicksPerReport = 100;
 // From here on the heap must stay where it is: caches have filled by then.
 constexpr int kSettledTick = 10000;
-// Room for the allocator's own bookkeeping. A leak of 16 bytes a tick, or of one
-// report box per report, goes past it.
-constexpr std::size_t kHeapSlack = std::size_t{1} << 20;
+// Room for the allocator's own bookkeeping: from tick 10000 on the heap grew by about 20 KB
+// offscreen and 40 KB on an X server. A leak of 3 bytes a tick, or of 0.3 KB a report (900
+// reports), goes past it.
+constexpr std::size_t kHeapSlack = std::size_t{256} << 10;
 // The heap is measured between reports, with none open.
 static_assert(kSettledTick % kTicksPerReport == 0 && kTicks % kTicksPerReport == 0);
 
@@ -91,7 +92,11 @@ void SoakTest::badTargetTicksOnWithFlatMemoryAndOneReportAtATime() {
         check();
     };
     // Every tick behind an open report fails too; none of them may open a second one.
+    // A report is answered only once it is on the screen, as its user would see it: what
+    // drawing it costs must show in the heap too.
+    int unseenReports = 0;
     ReportAnswerer answerer([&](QMessageBox& box) {
+        if (!QTest::qWaitForWindowExposed(&box)) ++unseenReports;
         check(); // the tick that opened the report has counted already
         for (int i = 1; i < kTicksPerReport; ++i)
             tick();
@@ -112,6 +117,7 @@ void SoakTest::badTargetTicksOnWithFlatMemoryAndOneReportAtATime() {
         }
     }
 
+    QCOMPARE(unseenReports, 0);
     QCOMPARE(firstWrongTick, 0);
     QCOMPARE(form.Program().P(), kTicks);
     QVERIFY(Controls(form).Timer1->isActive());
