@@ -97,9 +97,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    Outcome expected = ModelStrToInt(text);
-    // what() is a C string: a message shows the text up to its first NUL.
-    expected.message = expected.message.c_str();
+    const Outcome expected = ModelStrToInt(text); // the message whole, NULs and all
     const Outcome actual = Convert(text);
     if (actual != expected)
         Fail("StrToInt gives %s where %s is right", Describe(actual).c_str(),
