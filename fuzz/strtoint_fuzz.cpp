@@ -2,6 +2,7 @@
 // with the same message.
 
 #include "fail.h"
+#include "program/report.h"
 #include "program/strtoint.h"
 #include "strtoint_model.h"
 
@@ -88,6 +89,49 @@ void CheckModel() {
         Fail("the model's message is \"%s\"", ModelStrToInt("0x").message.c_str());
 }
 
+// The code points of well-formed UTF-8 `s`, or nothing when it is not.
+std::optional<std::u32string> DecodeStrictly(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t n = b < 0x80         ? 1
+                              : (b >> 5) == 6  ? 2
+                              : (b >> 4) == 14 ? 3
+                              : (b >> 3) == 30 ? 4
+                                               : 0;
+        if (n == 0 || i + n > s.size()) return std::nullopt;
+        char32_t c = n == 1 ? b : b & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto t = static_cast<unsigned char>(s[i + k]);
+            if ((t & 0xC0) != 0x80) return std::nullopt;
+            c = c << 6 | (t & 0x3F);
+        }
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < least[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+        out += c;
+        i += n;
+    }
+    return out;
+}
+
+// What the report makes of the user's text is safe to show: well-formed, free of controls,
+// short, and any isolate it opens is closed.
+void CheckQuote(std::string_view text) {
+    const std::string quoted = program::QuoteForReport(text);
+    const std::optional<std::u32string> cps = DecodeStrictly(quoted);
+    if (!cps) Fail("the quote is not UTF-8");
+    int open = 0;
+    for (const char32_t c : *cps) {
+        if (c < 0x20 || c == 0x7F) Fail("the quote holds control U+%04X", unsigned(c));
+        if (c >= 0x2066 && c <= 0x2068) ++open;
+        if (c == 0x2069 && --open < 0) Fail("the quote closes an isolate it never opened");
+    }
+    if (open != 0) Fail("the quote leaves %d isolates open", open);
+    // Its own letters (the limit and an ellipsis), an isolate and what closes the text's own.
+    const std::size_t bound = program::kQuoteLimit + 1 + 2 + program::kQuoteLimit;
+    if (cps->size() > bound) Fail("the quote is %zu code points long", cps->size());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -102,5 +146,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (actual != expected)
         Fail("StrToInt gives %s where %s is right", Describe(actual).c_str(),
              Describe(expected).c_str());
+    CheckQuote(text);
     return 0;
 }
