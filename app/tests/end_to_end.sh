@@ -78,43 +78,17 @@ fail() {
     exit 1
 }
 
-stop() { # PID: ends the process if it still runs and reaps it
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
-# Ends the prefix's wineserver and every Windows process in it.
-end_wineserver() {
-    [ "$runner" = wine ] || return 0
-    timeout 30 wineserver -k 2>/dev/null || true
-    timeout 30 wineserver -w 2>/dev/null || true
-}
+# shellcheck source=../../testing/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../testing/processes.sh"
 
 cleanup() {
     stop "$clip_pid"
     stop "$app_pid"
-    end_wineserver
+    [ "$runner" != wine ] || end_wineserver
     stop "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Runs the rest of the arguments until they succeed, for at most $1 seconds.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
 
 app_running() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
 

@@ -22,18 +22,8 @@ fail() {
     exit 1
 }
 
-end_wineserver() {
-    timeout 30 wineserver -k 2>/dev/null || true
-    timeout 30 wineserver -w 2>/dev/null || true
-}
-
-stop() { # PID: ends the process if it still runs and reaps it
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill "$pid" 2>/dev/null || true
-    timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
+# shellcheck source=../../testing/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../testing/processes.sh"
 
 cleanup() {
     stop "$app_pid"
@@ -42,16 +32,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Runs the rest of the arguments until they succeed, for at most $1 seconds.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
 
 has_shortcut() {
     local s

@@ -10,10 +10,8 @@ export WINEPREFIX WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
 limit=${WINE_RUN_TIME_LIMIT:-600}
 
-end_server() {
-    timeout 30 wineserver -k 2>/dev/null || true
-    timeout 30 wineserver -w 2>/dev/null || true
-}
+# shellcheck source=../../testing/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../testing/processes.sh"
 
 if [ "${1:-}" = "--init" ]; then
     if [ ! -f "$WINEPREFIX/.made" ]; then
@@ -24,11 +22,11 @@ if [ "${1:-}" = "--init" ]; then
             /t REG_DWORD /d 0 /f >/dev/null
         touch "$WINEPREFIX/.made"
     fi
-    end_server
+    end_wineserver
     exit 0
 fi
 
 status=0
 timeout "$limit" wine "$@" || status=$?
-end_server
+end_wineserver
 exit "$status"
