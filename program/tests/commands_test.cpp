@@ -1,8 +1,8 @@
 // The commands' rules through a recording view: what each handler does to the picture, the
 // counter P, the timer, the random source and the report, with no toolkit in sight.
 
-#include "picture_diff.h"
 #include "recording_view.h"
+#include "same.h"
 
 #include "program/commands.h"
 
@@ -18,6 +18,7 @@ namespace {
 
 using picture::TCanvas;
 using picture::TRandom;
+using picture::test::SameCanvas;
 using program::Commands;
 using program::ReportAnswer;
 
@@ -32,6 +33,19 @@ void DrawAt(TCanvas& canvas, TRandom& rng, std::int32_t offset) {
     const std::int32_t X = rng.Random(kWidth) - offset;
     const std::int32_t Y = rng.Random(kHeight) - offset;
     picture::DrawButterfly(canvas, rng, X, Y);
+}
+
+// Success when both sources give the same next 1000 numbers (their unused words may differ);
+// otherwise the seed or the first draw that differs.
+testing::AssertionResult SameDraws(TRandom a, TRandom b) {
+    if (a.RandSeed != b.RandSeed)
+        return testing::AssertionFailure() << "RandSeed " << a.RandSeed << " vs " << b.RandSeed;
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint32_t u = a.Next(), v = b.Next();
+        if (u != v)
+            return testing::AssertionFailure() << "output " << i << " is " << u << " vs " << v;
+    }
+    return testing::AssertionSuccess();
 }
 
 TRandom SeededWith(std::uint32_t tick) {
@@ -54,7 +68,7 @@ protected:
 };
 
 TEST_F(CommandsTest, StartsWithWhitePictureIdleTimerAndCountZero) {
-    EXPECT_TRUE(SamePicture(Picture(), TCanvas(kWidth, kHeight)));
+    EXPECT_TRUE(SameCanvas(Picture(), TCanvas(kWidth, kHeight)));
     EXPECT_EQ(Picture().Pen.Width, 1);
     EXPECT_EQ(Picture().Pen.Color, 0u);
     EXPECT_EQ(Picture().Brush.Color, 0xFFFFFFu);
@@ -72,8 +86,8 @@ TEST_F(CommandsTest, OneButterflyDrawsFromSeedZeroAtOffset200WithoutReseeding) {
         commands.Button1Click();
         DrawAt(expected, rng, kOneOffset);
     }
-    EXPECT_TRUE(SamePicture(Picture(), expected));
-    EXPECT_TRUE(SameSource(commands.RandomSource(), rng));
+    EXPECT_TRUE(SameCanvas(Picture(), expected));
+    EXPECT_TRUE(SameDraws(commands.RandomSource(), rng));
     EXPECT_EQ(view.tickReads, 0);
     EXPECT_EQ(view.pictureShows, 1 + 3);
 }
@@ -87,7 +101,7 @@ TEST_F(CommandsTest, EraseWhitensWholePictureAndTouchesNothingElse) {
 
     commands.Button2Click();
 
-    EXPECT_TRUE(SamePicture(Picture(), [&] {
+    EXPECT_TRUE(SameCanvas(Picture(), [&] {
         TCanvas white(kWidth, kHeight);
         white.Pen = Picture().Pen; // the butterfly's pen stays
         white.PenPos = Picture().PenPos;
@@ -96,7 +110,7 @@ TEST_F(CommandsTest, EraseWhitensWholePictureAndTouchesNothingElse) {
     EXPECT_EQ(Picture().Pen.Width, 2);
     EXPECT_EQ(commands.P(), 1);
     EXPECT_TRUE(commands.TimerEnabled());
-    EXPECT_TRUE(SameSource(commands.RandomSource(), sourceBefore));
+    EXPECT_TRUE(SameDraws(commands.RandomSource(), sourceBefore));
 }
 
 struct AtOnceCase {
@@ -123,8 +137,8 @@ TEST_P(AtOnceTest, ReseedsThenDrawsTheCount) {
     TRandom rng = SeededWith(0xDEADBEEF);
     for (int i = 0; i < c.drawn; ++i)
         DrawAt(expected, rng, kAtOnceOffset);
-    EXPECT_TRUE(SamePicture(Picture(), expected));
-    EXPECT_TRUE(SameSource(commands.RandomSource(), rng));
+    EXPECT_TRUE(SameCanvas(Picture(), expected));
+    EXPECT_TRUE(SameDraws(commands.RandomSource(), rng));
     if (c.drawn < 0) {
         ASSERT_EQ(view.reports.size(), 1u);
         EXPECT_EQ(view.reports[0].Text, "\"" + c.edit1 + "\" is an invalid integer." + kTail);
@@ -166,8 +180,8 @@ TEST_F(CommandsTest, GradualDrawsOnePerTickUntilCountReachesTarget) {
         commands.Timer1Timer();
         TRandom rng = SeededWith(view.tick);
         DrawAt(expected, rng, kOneOffset);
-        EXPECT_TRUE(SamePicture(Picture(), expected));
-        EXPECT_TRUE(SameSource(commands.RandomSource(), rng));
+        EXPECT_TRUE(SameCanvas(Picture(), expected));
+        EXPECT_TRUE(SameDraws(commands.RandomSource(), rng));
         EXPECT_EQ(commands.P(), tick);
         EXPECT_EQ(view.edit2Reads, tick);
     }
@@ -247,7 +261,7 @@ TEST_F(CommandsTest, BadTargetStillDrawsAdvancesAndKeepsTicking) {
 
     TRandom rng = SeededWith(77);
     DrawAt(expected, rng, kOneOffset);
-    EXPECT_TRUE(SamePicture(Picture(), expected));
+    EXPECT_TRUE(SameCanvas(Picture(), expected));
     EXPECT_EQ(commands.P(), 1);
     EXPECT_TRUE(commands.TimerEnabled());
     ASSERT_EQ(view.reports.size(), 1u);
@@ -279,12 +293,12 @@ TEST_F(CommandsTest, OkCarriesOnWithNothingChangedButTheReseed) {
     view.tick = 99;
     commands.Button3Click();
 
-    EXPECT_TRUE(SamePicture(Picture(), before));
-    EXPECT_TRUE(SameSource(commands.RandomSource(), SeededWith(99)));
+    EXPECT_TRUE(SameCanvas(Picture(), before));
+    EXPECT_TRUE(SameDraws(commands.RandomSource(), SeededWith(99)));
     EXPECT_FALSE(commands.ReportOpen());
     EXPECT_EQ(view.ends, 0);
     commands.Button1Click(); // and the program goes on
-    EXPECT_FALSE(SamePicture(Picture(), before));
+    EXPECT_FALSE(SameCanvas(Picture(), before));
 }
 
 // Cancel, Escape or closing the box: the program ends, whether the answer comes before
@@ -313,7 +327,7 @@ TEST_F(CommandsTest, AnswerOtherThanOkEndsTheProgramAndStopsTheTimer) {
         c.Timer1Timer();
         c.Button1Click();
         c.Button3Click();
-        EXPECT_TRUE(SamePicture(c.Picture(), last));
+        EXPECT_TRUE(SameCanvas(c.Picture(), last));
         EXPECT_EQ(v.reports.size(), 1u);
         EXPECT_EQ(v.ends, 1);
     }
@@ -331,8 +345,8 @@ TEST_F(CommandsTest, ClicksOnPictureAndLabelChangeNothing) {
     const TRandom source = commands.RandomSource();
     commands.Image1Click();
     commands.Label2Click();
-    EXPECT_TRUE(SamePicture(Picture(), before));
-    EXPECT_TRUE(SameSource(commands.RandomSource(), source));
+    EXPECT_TRUE(SameCanvas(Picture(), before));
+    EXPECT_TRUE(SameDraws(commands.RandomSource(), source));
 }
 
 // A front end's bitmap can be the picture itself, so showing it copies nothing.
