@@ -22,17 +22,22 @@ template <class Steps> void Commands::Handle(Steps&& steps) {
     try {
         steps();
     } catch (const EConvertError& e) {
-        Report("\"" + QuoteForReport(e.Text()) + "\" is an invalid integer");
+        ReportInvalid(e);
     } catch (const std::exception& e) {
         Report(e.what());
     }
 }
 
-void Commands::Report(const std::string& message) {
+bool Commands::Report(const std::string& message) {
     // One report at a time: a tick failing again behind an open report adds nothing.
-    if (reportOpen_) return;
+    if (reportOpen_) return false;
     reportOpen_ = true;
     view_.ShowReport({applicationTitle_, ReportText(message)});
+    return true;
+}
+
+bool Commands::ReportInvalid(const EConvertError& e) {
+    return Report(InvalidIntegerMessage(QuoteForReport(e.Text())));
 }
 
 void Commands::ReportAnswered(ReportAnswer answer) {
@@ -69,6 +74,7 @@ void Commands::FormCreate() {
         picture_.emplace(kPictureWidth, kPictureHeight, memory);
     picture::TCanvas& canvas = Canvas();
     canvas.FillRect({0, 0, kPictureWidth, kPictureHeight});
+    butterflyCount_ = 0;
     view_.ShowPicture();
 }
 
@@ -76,6 +82,7 @@ void Commands::DrawOne() {
     const picture::TPoint a =
         picture::NextAnchor(randomSource_, kPictureWidth, kPictureHeight, picture::kOffsetOne);
     picture::DrawButterfly(Canvas(), randomSource_, a.X, a.Y);
+    ++butterflyCount_;
     view_.ShowPicture();
 }
 
@@ -91,6 +98,7 @@ void Commands::Button2Click() {
         // The whole picture, not the window's client area: a window made smaller must not
         // keep butterflies in the part it cannot show.
         canvas.FillRect(canvas.Bounds());
+        butterflyCount_ = 0;
         view_.ShowPicture();
     });
 }
@@ -101,6 +109,7 @@ void Commands::Button3Click() {
         const std::int32_t N = StrToInt(view_.Edit1Text());
         picture::DrawAtOnce(Canvas(), randomSource_, N, kPictureWidth, kPictureHeight,
                             picture::kOffsetAtOnce);
+        if (N > 0) butterflyCount_ += static_cast<std::uint64_t>(N);
         view_.ShowPicture();
     });
 }
@@ -109,6 +118,7 @@ void Commands::Button4Click() {
     Handle([this] {
         SetTimer(true);
         p_ = 0;
+        reportedTarget_.reset();
     });
 }
 
@@ -118,8 +128,30 @@ void Commands::Timer1Timer() {
         DrawOne();
         // Wraps rather than overflows after 2^31 ticks (68 years).
         p_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(p_) + 1u);
-        if (StrToInt(view_.Edit2Text()) == p_) SetTimer(false);
+        const std::string target = view_.Edit2Text();
+        try {
+            if (StrToInt(target) == p_) SetTimer(false);
+        } catch (const EConvertError& e) {
+            if (reportedTarget_ == target) return;
+            if (ReportInvalid(e)) reportedTarget_ = target;
+        }
     });
+}
+
+bool Commands::Click(std::string_view name) {
+    if (name == "Button1") return Button1Click(), true;
+    if (name == "Button2") return Button2Click(), true;
+    if (name == "Button3") return Button3Click(), true;
+    if (name == "Button4") return Button4Click(), true;
+    if (name == "Image1") return Image1Click(), true;
+    if (name == "Label2") return Label2Click(), true;
+    return false;
+}
+
+bool Commands::EnterPressed(std::string_view name) {
+    for (const Control& c : kControls)
+        if (c.Name == name) return !c.EnterClicks.empty() && Click(c.EnterClicks);
+    return false;
 }
 
 } // namespace program

@@ -22,8 +22,15 @@ int DigitValue(char c, int base) {
 
 } // namespace
 
+std::string InvalidIntegerMessage(std::string_view text) {
+    std::string message = "\"";
+    message += text;
+    message += "\" is an invalid integer";
+    return message;
+}
+
 EConvertError::EConvertError(std::string_view text)
-    : text_(text), message_("\"" + text_ + "\" is an invalid integer") {}
+    : text_(text), message_(InvalidIntegerMessage(text_)) {}
 
 std::int32_t StrToInt(std::string_view s) {
     std::size_t i = 0;

@@ -273,17 +273,119 @@ TEST_F(CommandsTest, BadTargetStillDrawsAdvancesAndKeepsTicking) {
     EXPECT_EQ(commands.P(), 3);
     EXPECT_EQ(view.reports.size(), 1u);
 
-    // Once it is answered, the next failure is reported again.
-    commands.ReportAnswered(ReportAnswer::Ok);
-    commands.Timer1Timer();
-    EXPECT_EQ(view.reports.size(), 2u);
-
     view.edit2 = "5";
     commands.ReportAnswered(ReportAnswer::Ok);
+    commands.Timer1Timer();
+    EXPECT_EQ(commands.P(), 4);
     commands.Timer1Timer();
     EXPECT_EQ(commands.P(), 5);
     EXPECT_FALSE(commands.TimerEnabled());
     EXPECT_EQ(view.ends, 0);
+}
+
+// After OK the user must have time to mend the target: the same text fails silently at
+// every later tick; a different text that fails, or a new run, is reported again.
+TEST_F(CommandsTest, BadTargetIsReportedOncePerTextInARun) {
+    view.answerAtOnce = ReportAnswer::Ok;
+    view.edit2 = "päť";
+    commands.Button4Click();
+    commands.Timer1Timer();
+    ASSERT_EQ(view.reports.size(), 1u);
+    for (int i = 0; i < 3; ++i)
+        commands.Timer1Timer();
+    EXPECT_EQ(view.reports.size(), 1u);
+    EXPECT_EQ(commands.P(), 4);
+    EXPECT_TRUE(commands.TimerEnabled());
+
+    view.edit2 = "päťk";
+    commands.Timer1Timer();
+    ASSERT_EQ(view.reports.size(), 2u);
+    EXPECT_EQ(view.reports[1].Text, "\"päťk\" is an invalid integer." + kTail);
+
+    // A text that converts in between leaves the last reported one as it was.
+    view.edit2 = "100";
+    commands.Timer1Timer();
+    view.edit2 = "päťk";
+    commands.Timer1Timer();
+    EXPECT_EQ(view.reports.size(), 2u);
+
+    commands.Button4Click();
+    commands.Timer1Timer();
+    EXPECT_EQ(view.reports.size(), 3u);
+
+    // Mended, the run stops at the new target.
+    view.edit2 = "3";
+    commands.Timer1Timer();
+    commands.Timer1Timer();
+    EXPECT_EQ(commands.P(), 3);
+    EXPECT_FALSE(commands.TimerEnabled());
+    EXPECT_EQ(view.ends, 0);
+}
+
+// A failure that finds another report open was never shown, so it is not "reported".
+TEST_F(CommandsTest, TickFailingBehindAnotherReportIsReportedOnceThatCloses) {
+    view.edit2 = "x";
+    commands.Button4Click();
+    commands.Button3Click(); // empty Edit1: its report stays open
+    ASSERT_EQ(view.reports.size(), 1u);
+    commands.Timer1Timer();
+    EXPECT_EQ(view.reports.size(), 1u);
+    commands.ReportAnswered(ReportAnswer::Ok);
+    commands.Timer1Timer();
+    ASSERT_EQ(view.reports.size(), 2u);
+    EXPECT_EQ(view.reports[1].Text, "\"x\" is an invalid integer." + kTail);
+}
+
+TEST_F(CommandsTest, CountsButterfliesSinceThePictureWasLastWhite) {
+    EXPECT_EQ(commands.ButterflyCount(), 0u);
+    commands.Button1Click();
+    commands.Button1Click();
+    EXPECT_EQ(commands.ButterflyCount(), 2u);
+    view.edit1 = "2147483647";
+    commands.Button3Click();
+    commands.Button3Click();
+    EXPECT_EQ(commands.ButterflyCount(), 4294967296u);
+    view.edit1 = "-5";
+    commands.Button3Click();
+    EXPECT_EQ(commands.ButterflyCount(), 4294967296u);
+    commands.Button2Click();
+    EXPECT_EQ(commands.ButterflyCount(), 0u);
+    view.edit2 = "x";
+    commands.Button4Click();
+    commands.Timer1Timer(); // draws before it fails
+    EXPECT_EQ(commands.ButterflyCount(), 1u);
+    view.edit1 = "";
+    commands.Button3Click(); // fails before drawing
+    EXPECT_EQ(commands.ButterflyCount(), 1u);
+}
+
+// Clicks and Enter reach the handlers the layout wires, by control name.
+TEST_F(CommandsTest, ClickAndEnterRunTheWiredHandlers) {
+    const struct {
+        const char* control;
+        bool click, enter;
+        std::int64_t butterflies; // after the event, from a white picture
+        bool timer;
+    } cases[] = {
+        {"Button1", true, false, 1, false}, {"Button2", true, false, 0, false},
+        {"Button3", true, false, 3, false}, {"Button4", true, false, 0, true},
+        {"Image1", true, false, 0, false},  {"Label2", true, false, 0, false},
+        {"Label1", false, false, 0, false}, {"Edit1", false, true, 3, false},
+        {"Edit2", false, true, 0, true},    {"Nothing", false, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        for (const bool enter : {false, true}) {
+            RecordingView v;
+            v.edit1 = "3";
+            Commands fresh{v, "butterflies"};
+            fresh.FormCreate();
+            const bool handled = enter ? fresh.EnterPressed(c.control) : fresh.Click(c.control);
+            EXPECT_EQ(handled, enter ? c.enter : c.click);
+            EXPECT_EQ(fresh.ButterflyCount(), handled ? std::uint64_t(c.butterflies) : 0u);
+            EXPECT_EQ(fresh.TimerEnabled(), handled && c.timer);
+        }
+    }
 }
 
 TEST_F(CommandsTest, OkCarriesOnWithNothingChangedButTheReseed) {

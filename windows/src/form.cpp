@@ -2,7 +2,7 @@
 
 #include "edit.h"
 #include "fonts.h"
-#include "placement.h"
+#include "program/window.h"
 #include "resource_ids.h"
 #include "text.h"
 
@@ -98,7 +98,7 @@ TForm1::~TForm1() {
 void TForm1::PlaceWindow(UINT dpi) {
     RECT frame{0, 0, Scale(program::kClientWidth, dpi), Scale(program::kClientHeight, dpi)};
     AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, dpi);
-    const ScreenBox stored{program::kWindowLeft, program::kWindowTop,
+    const program::ScreenBox stored{program::kWindowLeft, program::kWindowTop,
                            program::kWindowLeft + (frame.right - frame.left),
                            program::kWindowTop + (frame.bottom - frame.top)};
     MONITORINFO monitor{};
@@ -106,8 +106,8 @@ void TForm1::PlaceWindow(UINT dpi) {
     const RECT storedRect{stored.Left, stored.Top, stored.Right, stored.Bottom};
     GetMonitorInfoW(MonitorFromRect(&storedRect, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
-    const ScreenBox placed =
-        PlaceOnWorkArea(stored, {work.left, work.top, work.right, work.bottom});
+    const program::ScreenBox placed =
+        program::PlaceOnWorkArea(stored, {work.left, work.top, work.right, work.bottom});
     SetWindowPos(window_, nullptr, placed.Left, placed.Top, placed.Right - placed.Left,
                  placed.Bottom - placed.Top, SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -8,6 +8,9 @@
 
 namespace program {
 
+// The conversion failure's message for `text`: "\"<text>\" is an invalid integer".
+std::string InvalidIntegerMessage(std::string_view text);
+
 // A text that is not an integer. Keeps the text whole, NULs and all.
 class EConvertError : public std::exception {
 public:

@@ -1,8 +1,9 @@
-#include "placement.h"
+#include "program/window.h"
 
 #include <algorithm>
 #include <cassert>
 
+namespace program {
 namespace {
 
 // The start of a span of `size` moved the least to lie in [low, high), or to start at low.
@@ -21,3 +22,5 @@ ScreenBox PlaceOnWorkArea(ScreenBox stored, ScreenBox workArea) {
     const std::int32_t top = Pull(stored.Top, height, workArea.Top, workArea.Bottom);
     return {left, top, left + width, top + height};
 }
+
+} // namespace program

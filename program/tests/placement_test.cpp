@@ -1,8 +1,11 @@
-#include "placement.h"
+#include "program/window.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using program::PlaceOnWorkArea;
+using program::ScreenBox;
 
 // The window's frame at 96 dpi is a little larger than its 852 x 524 client area.
 constexpr ScreenBox kStored{398, 229, 398 + 868, 229 + 563};
