@@ -86,6 +86,9 @@ TForm1::TForm1(HINSTANCE instance)
     CreateControls();
     LayOut(dpi_);
     commands_.FormCreate();
+    keeping_ = std::make_unique<PictureKeeping>(
+        window_, image_->Handle(),
+        [this]() -> const picture::TCanvas& { return commands_.Picture(); });
 }
 
 TForm1::~TForm1() {
@@ -201,6 +204,7 @@ int TForm1::Run(int show) {
                 commands_.Button4Click();
             continue;
         }
+        if (keeping_->TakeKey(message)) continue;
         if (IsDialogMessageW(window_, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
@@ -249,6 +253,9 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         LayOut(HIWORD(wParam));
         return 0;
     }
+    case WM_CONTEXTMENU:
+        if (keeping_ && keeping_->ContextMenu(reinterpret_cast<HWND>(wParam), lParam)) return 0;
+        return DefWindowProcW(window_, message, wParam, lParam);
     case WM_DESTROY:
         window_ = nullptr;
         PostQuitMessage(0);

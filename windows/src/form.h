@@ -3,6 +3,7 @@
 // passed to the one program::Commands, whose requests this window carries out.
 
 #include "image.h"
+#include "picture_menu.h"
 
 #include "program/commands.h"
 #include "program/layout.h"
@@ -53,6 +54,7 @@ private:
     HWND window_ = nullptr;
     std::array<HWND, program::kControls.size()> controls_{};
     std::unique_ptr<TImage> image_;
+    std::unique_ptr<PictureKeeping> keeping_; // save and copy the picture
     UINT dpi_ = 96;
     HFONT buttonFont_ = nullptr, labelFont_ = nullptr, editFont_ = nullptr;
     program::Commands commands_;
