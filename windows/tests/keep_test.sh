@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Saving and copying the picture under Wine. What the program writes is decoded here by another
+# decoder (Pillow) and compared pixel for pixel with the picture's own pixels; failed saves
+# must say so and leave no file behind, and an existing file whole.
+#
+# Usage: keep_test.sh KEEP_PROBE.exe    (keep_probe.cpp; WINEPREFIX must be set)
+set -euo pipefail
+: "${WINEPREFIX:?WINEPREFIX must be set}"
+probe_exe=$1
+here=$(dirname "${BASH_SOURCE[0]}")
+# Wine takes the file names from the arguments through the locale.
+export LC_ALL=C.UTF-8
+
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+
+log() { echo "-- $*"; }
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The Windows name of a path here.
+win() { echo "Z:${1//\//\\}"; }
+
+# probe [RUNNER...] -- SEED COUNT MODE ARG...: the probe under Wine, its output in $work/said.
+probe() {
+    local runner=()
+    while [ "$1" != -- ]; do
+        runner+=("$1")
+        shift
+    done
+    shift
+    "${runner[@]}" bash "$here/wine_run.sh" "$probe_exe" "$@" >"$work/said"
+}
+
+# The same picture as the probe's SEED 7 COUNT 5, from the core's own pixels.
+reference() {
+    probe -- 7 5 reference "$(win "$work/reference.ppm")" || fail "no reference picture"
+}
+
+same_picture() { # FILE FORMAT
+    /usr/bin/python3 "$here/same_picture.py" "$work/reference.ppm" "$1" "$2"
+}
+
+check_save_writes_the_picture() {
+    mkdir "$work/saved"
+    local file="$work/saved/motýle.png"
+    probe -- 7 5 save "$(win "$file")" || fail "the save failed: $(cat "$work/said")"
+    same_picture "$file" PNG
+    log "the saved PNG is the picture, pixel for pixel"
+    # Over another picture: replaced whole.
+    probe -- 3 9 save "$(win "$work/saved/other.png")" || fail "the second save failed"
+    cp "$work/saved/other.png" "$work/saved/over.png"
+    probe -- 7 5 save "$(win "$work/saved/over.png")" || fail "saving over a file failed"
+    same_picture "$work/saved/over.png" PNG
+    [ "$(ls -A "$work/saved")" = "$(printf '%s\n' motýle.png other.png over.png)" ] ||
+        fail "the saves left: $(ls -A "$work/saved")"
+    log "a save over an existing file replaces it and leaves nothing beside it"
+}
+
+# The message of a failed save: the sentence, a blank line, the system's reason.
+said_save_failed() {
+    local first second reason
+    {
+        IFS= read -r first
+        IFS= read -r second
+        IFS= read -r reason || true
+    } <"$work/said"
+    [ "$first" = "Obrázok sa nepodarilo uložiť." ] && [ -z "$second" ] && [ -n "$reason" ]
+}
+
+# Each failing save: where, what is there before, and how the probe runs.
+check_failed_saves() {
+    local ordinary_user=()
+    # Root writes into any folder: the probe then runs as an ordinary user.
+    [ "$(id -u)" != 0 ] || ordinary_user=(unshare --user --map-user=1000 --map-group=1000)
+
+    mkdir "$work/read-only"
+    chmod a-w "$work/read-only"
+    probe "${ordinary_user[@]}" -- 7 5 save "$(win "$work/read-only/motýle.png")" &&
+        fail "a save into a read-only folder succeeded"
+    said_save_failed || fail "a read-only folder gave the message: $(cat "$work/said")"
+    [ -z "$(ls -A "$work/read-only")" ] || fail "the read-only folder got: $(ls -A "$work/read-only")"
+    log "a read-only folder: the message with the system's reason, and no file"
+
+    mkdir "$work/invalid"
+    probe -- 7 5 save "$(win "$work/invalid")\\a<b.png" && fail "a save under an invalid name succeeded"
+    said_save_failed || fail "an invalid name gave the message: $(cat "$work/said")"
+    [ -z "$(ls -A "$work/invalid")" ] || fail "an invalid name left: $(ls -A "$work/invalid")"
+    log "an invalid name: the message with the system's reason, and no file"
+
+    mkdir "$work/held"
+    cp "$work/saved/other.png" "$work/held/motýle.png"
+    probe -- 7 5 save-while-open "$(win "$work/held/motýle.png")" &&
+        fail "a save over a file held open succeeded"
+    said_save_failed || fail "a file held open gave the message: $(cat "$work/said")"
+    cmp -s "$work/saved/other.png" "$work/held/motýle.png" || fail "the held file changed"
+    [ "$(ls -A "$work/held")" = motýle.png ] || fail "the failed save left: $(ls -A "$work/held")"
+    log "a file another program holds open survives a failed save whole"
+}
+
+check_copy_gives_the_picture() {
+    probe -- 7 5 copy "$(win "$work/clipboard.bmp")" "$(win "$work/clipboard.png")" ||
+        fail "the copy or its reading back failed: $(cat "$work/said")"
+    same_picture "$work/clipboard.bmp" BMP
+    same_picture "$work/clipboard.png" PNG
+    log "another program reads the picture back from the clipboard as CF_DIB and as PNG"
+}
+
+reference
+check_save_writes_the_picture
+check_failed_saves
+check_copy_gives_the_picture
+echo "keep: all checks passed"
