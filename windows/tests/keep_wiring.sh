@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# The whole program under Wine on a real X server: Ctrl+C outside the text fields, the picture's
+# context menu and Ctrl+S reach the picture keeping, and what they give is the picture shown.
+# The clipboard is read on the X side, as another program would read it; the saved file is
+# decoded here.
+#
+# Usage: keep_wiring.sh PROGRAM.exe    (WINEPREFIX must be set)
+set -euo pipefail
+: "${WINEPREFIX:?WINEPREFIX must be set}"
+export WINEPREFIX WINEDEBUG=-all
+program=$1
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+clip_pid=""
+form=""
+
+# Picture placement in the window and the controls used, in window coordinates.
+picture_left=15
+picture_top=17
+button1=(768 33)
+button2=(768 88)
+edit2=(663 274)
+
+log() { echo "-- $*"; }
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# shellcheck source=../../testing/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../testing/processes.sh"
+
+cleanup() {
+    stop "$clip_pid"
+    stop "$app_pid"
+    end_wineserver
+    stop "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+
+click() { xdotool mousemove --window "$form" "$1" "$2" click "${3:-1}"; }
+
+# A digest of the picture's pixels as the window shows them now.
+shown_digest() {
+    import -silent -window "$form" png:- |
+        convert png: -alpha off -crop "518x407+$picture_left+$picture_top" +repage -format '%#' info:
+}
+
+# The digest of an image file's pixels; fails unless it is 518 x 407.
+file_digest() {
+    [ "$(identify -format '%w %h' "$1" 2>/dev/null)" = "518 407" ] &&
+        convert "$1" -alpha off -format '%#' info:
+}
+
+# Succeeds when the clipboard offers a PNG of the picture as shown.
+clipboard_is_picture() {
+    timeout 5 xclip -o -selection clipboard -t image/png >"$work/clip.png" 2>/dev/null &&
+        [ "$(file_digest "$work/clip.png")" = "$(shown_digest)" ]
+}
+
+# Puts text on the clipboard, so a copy has something to replace.
+offer_text() {
+    stop "$clip_pid"
+    echo "text" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+    clip_pid=$!
+    wait_for 10 eval '[ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = text ]' ||
+        fail "xclip did not take the clipboard"
+}
+
+# Waits until the window shows the same picture twice in a row, then prints its digest.
+settled_digest() {
+    local last="" now deadline=$((SECONDS + 20))
+    while ((SECONDS < deadline)); do
+        now=$(shown_digest)
+        [ "$now" = "$last" ] && echo "$now" && return 0
+        last=$now
+        sleep 0.2
+    done
+    return 1
+}
+
+start() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+        2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    end_wineserver
+    timeout 600 wine "$program" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    wait_for 60 eval '[ -n "$(window_named Form1)" ]' || fail "no window titled Form1"
+    form=$(window_named Form1)
+    log "program $app_pid shows window $form"
+}
+
+# With the focus on a button, Ctrl+C copies the picture.
+check_ctrl_c_copies() {
+    click "${button1[@]}"
+    settled_digest >/dev/null || fail "the picture kept changing"
+    offer_text
+    xdotool key ctrl+c
+    wait_for 20 clipboard_is_picture || fail "Ctrl+C on a button did not copy the picture"
+    log "Ctrl+C on a button copies the picture"
+}
+
+# In a text field Ctrl+C copies the field's text, not the picture.
+check_ctrl_c_in_a_field() {
+    click "${edit2[@]}"
+    xdotool type --delay 50 "42"
+    xdotool key ctrl+a ctrl+c
+    wait_for 20 eval '[ "$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = 42 ]' ||
+        fail "Ctrl+C in Edit2 did not copy its text"
+    xdotool key BackSpace
+    log "Ctrl+C in a field copies its text"
+}
+
+# How many windows are shown now.
+shown_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+
+# The second item of the picture's context menu copies it.
+check_menu_copies() {
+    click "${button2[@]}"
+    click "${button1[@]}"
+    settled_digest >/dev/null || fail "the picture kept changing"
+    offer_text
+    local before
+    before=$(shown_windows)
+    click $((picture_left + 200)) $((picture_top + 200)) 3
+    wait_for 20 eval '(($(shown_windows) > before))' || fail "a right click showed no menu"
+    xdotool key Down Down Return
+    wait_for 20 clipboard_is_picture || fail "the menu's second item did not copy the picture"
+    log "the picture's context menu copies it"
+}
+
+# The shown window titled neither Form1 nor nothing: the save dialog, whatever its language.
+dialog_shown() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id")" != Form1 ] && echo "$id" && return 0
+    done
+    return 1
+}
+
+# Ctrl+S opens the system's save dialog; the name typed there gets the picture as shown.
+check_ctrl_s_saves() {
+    local shown dialog file="$work/saved.png"
+    shown=$(settled_digest) || fail "the picture kept changing"
+    xdotool key ctrl+s
+    wait_for 30 dialog_shown >/dev/null || fail "Ctrl+S showed no dialog"
+    dialog=$(dialog_shown)
+    xdotool mousemove --window "$dialog" 10 10
+    # The suggested name is selected: typing replaces it.
+    xdotool key ctrl+a
+    xdotool type --delay 20 "Z:${file//\//\\}"
+    xdotool key Return
+    wait_for 30 eval '[ "$(file_digest "$file")" = "$shown" ]' ||
+        fail "Ctrl+S did not save the picture shown to $file"
+    [ -z "$(dialog_shown)" ] || fail "the dialog stayed open"
+    log "Ctrl+S saves the picture shown where the dialog says"
+}
+
+start
+check_ctrl_c_copies
+check_ctrl_c_in_a_field
+check_menu_copies
+check_ctrl_s_saves
+echo "keep wiring: all checks passed"
