@@ -122,19 +122,22 @@ check_ctrl_c_in_a_field() {
 # How many windows are shown now.
 shown_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
 
-# The second item of the picture's context menu copies it.
+# The second item of the picture's context menu copies it, the menu opened by a right click on
+# the picture or by Shift+F10 with the focus on a button.
 check_menu_copies() {
-    click "${button2[@]}"
-    click "${button1[@]}"
-    settled_digest >/dev/null || fail "the picture kept changing"
-    offer_text
-    local before
-    before=$(shown_windows)
-    click $((picture_left + 200)) $((picture_top + 200)) 3
-    wait_for 20 eval '(($(shown_windows) > before))' || fail "a right click showed no menu"
-    xdotool key Down Down Return
-    wait_for 20 clipboard_is_picture || fail "the menu's second item did not copy the picture"
-    log "the picture's context menu copies it"
+    local opener before
+    for opener in "click $((picture_left + 200)) $((picture_top + 200)) 3" "xdotool key shift+F10"; do
+        click "${button2[@]}"
+        click "${button1[@]}"
+        settled_digest >/dev/null || fail "the picture kept changing"
+        offer_text
+        before=$(shown_windows)
+        $opener
+        wait_for 20 eval '(($(shown_windows) > before))' || fail "$opener showed no menu"
+        xdotool key Down Down Return
+        wait_for 20 clipboard_is_picture || fail "the menu's second item did not copy the picture"
+        log "the picture's context menu, opened by $opener, copies it"
+    done
 }
 
 # The shown window titled neither Form1 nor nothing: the save dialog, whatever its language.
@@ -146,21 +149,40 @@ dialog_shown() {
     return 1
 }
 
-# Ctrl+S opens the system's save dialog; the name typed there gets the picture as shown.
-check_ctrl_s_saves() {
-    local shown dialog file="$work/saved.png"
-    shown=$(settled_digest) || fail "the picture kept changing"
+# Ctrl+S opens the system's save dialog and prints its id.
+open_save_dialog() {
     xdotool key ctrl+s
     wait_for 30 dialog_shown >/dev/null || fail "Ctrl+S showed no dialog"
+    local dialog
     dialog=$(dialog_shown)
     xdotool mousemove --window "$dialog" 10 10
+    echo "$dialog"
+}
+
+# Cancelling the dialog does nothing: no file, no message, the picture as it was.
+check_cancel_does_nothing() {
+    local shown
+    shown=$(settled_digest) || fail "the picture kept changing"
+    open_save_dialog >/dev/null
+    xdotool key Escape
+    wait_for 20 eval '! dialog_shown >/dev/null' || fail "Escape left the dialog open"
+    [ "$(settled_digest)" = "$shown" ] || fail "cancelling changed the picture"
+    [ -z "$(dialog_shown)" ] || fail "cancelling showed a window"
+    log "cancelling the save dialog does nothing"
+}
+
+# The name typed in the dialog gets the picture as shown.
+check_ctrl_s_saves() {
+    local shown file="$work/saved.png"
+    shown=$(settled_digest) || fail "the picture kept changing"
+    open_save_dialog >/dev/null
     # The suggested name is selected: typing replaces it.
     xdotool key ctrl+a
     xdotool type --delay 20 "Z:${file//\//\\}"
     xdotool key Return
     wait_for 30 eval '[ "$(file_digest "$file")" = "$shown" ]' ||
         fail "Ctrl+S did not save the picture shown to $file"
-    [ -z "$(dialog_shown)" ] || fail "the dialog stayed open"
+    wait_for 20 eval '! dialog_shown >/dev/null' || fail "the dialog stayed open"
     log "Ctrl+S saves the picture shown where the dialog says"
 }
 
@@ -168,5 +190,6 @@ start
 check_ctrl_c_copies
 check_ctrl_c_in_a_field
 check_menu_copies
+check_cancel_does_nothing
 check_ctrl_s_saves
 echo "keep wiring: all checks passed"
