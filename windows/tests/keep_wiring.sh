@@ -21,6 +21,7 @@ picture_left=15
 picture_top=17
 button1=(768 33)
 button2=(768 88)
+button4=(768 280)
 edit2=(663 274)
 
 log() { echo "-- $*"; }
@@ -186,10 +187,34 @@ check_ctrl_s_saves() {
     log "Ctrl+S saves the picture shown where the dialog says"
 }
 
+# A gradual drawing goes on while the save dialog is open: its ticks still draw. Last, as
+# nothing here ends that drawing.
+check_ticks_go_on_during_the_dialog() {
+    click "${edit2[@]}"
+    xdotool type --delay 50 "1000"
+    click "${button4[@]}"
+    local dialog before
+    before=$(shown_digest)
+    wait_for 20 eval '[ "$(shown_digest)" != "$before" ]' || fail "the gradual drawing drew nothing"
+    dialog=$(open_save_dialog)
+    # Off the picture, so the picture can be seen.
+    xdotool windowmove "$dialog" 0 800
+    wait_for 20 eval '[ "$(xdotool getwindowgeometry --shell "$dialog" | sed -n "s/^Y=//p")" -ge 800 ]' ||
+        fail "the dialog could not be moved off the picture"
+    before=$(shown_digest)
+    wait_for 20 eval '[ "$(shown_digest)" != "$before" ]' ||
+        fail "no butterfly came while the save dialog was open"
+    [ -n "$(dialog_shown)" ] || fail "the dialog closed by itself"
+    xdotool key Escape
+    wait_for 20 eval '! dialog_shown >/dev/null' || fail "Escape left the dialog open"
+    log "a gradual drawing goes on while the save dialog is open"
+}
+
 start
 check_ctrl_c_copies
 check_ctrl_c_in_a_field
 check_menu_copies
 check_cancel_does_nothing
 check_ctrl_s_saves
+check_ticks_go_on_during_the_dialog
 echo "keep wiring: all checks passed"
