@@ -64,13 +64,17 @@ clipboard_is_picture() {
         [ "$(file_digest "$work/clip.png")" = "$(shown_digest)" ]
 }
 
+# Succeeds when the clipboard's text is $1.
+clipboard_text_is() {
+    [ "$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = "$1" ]
+}
+
 # Puts text on the clipboard, so a copy has something to replace.
 offer_text() {
     stop "$clip_pid"
     echo "text" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
     clip_pid=$!
-    wait_for 10 eval '[ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = text ]' ||
-        fail "xclip did not take the clipboard"
+    wait_for 10 clipboard_text_is text || fail "xclip did not take the clipboard"
 }
 
 # Waits until the window shows the same picture twice in a row, then prints its digest.
@@ -90,7 +94,8 @@ start() {
         2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n 1 "$work/display")"
+    DISPLAY=":$(head -n 1 "$work/display")"
+    export DISPLAY
     end_wineserver
     timeout 600 wine "$program" >"$work/app.log" 2>&1 &
     app_pid=$!
@@ -114,8 +119,7 @@ check_ctrl_c_in_a_field() {
     click "${edit2[@]}"
     xdotool type --delay 50 "42"
     xdotool key ctrl+a ctrl+c
-    wait_for 20 eval '[ "$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = 42 ]' ||
-        fail "Ctrl+C in Edit2 did not copy its text"
+    wait_for 20 clipboard_text_is 42 || fail "Ctrl+C in Edit2 did not copy its text"
     xdotool key BackSpace
     log "Ctrl+C in a field copies its text"
 }
