@@ -66,6 +66,7 @@ public:
         if (!moved_) DeleteFileW(path_.c_str());
     }
 
+    // Writes all of `bytes` and closes the file, so that a full disk shows here.
     void Write(const std::vector<std::uint8_t>& bytes) {
         std::size_t done = 0;
         while (done < bytes.size()) {
@@ -73,6 +74,7 @@ public:
                 static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
             DWORD written = 0;
             if (!WriteFile(file_, bytes.data() + done, chunk, &written, nullptr)) ThrowLastError();
+            if (written == 0) throw KeepError(SystemReason(HRESULT_FROM_WIN32(ERROR_WRITE_FAULT)));
             done += written;
         }
         if (!FlushFileBuffers(file_)) ThrowLastError();
