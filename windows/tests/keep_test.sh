@@ -98,6 +98,26 @@ check_failed_saves() {
     cmp -s "$work/saved/other.png" "$work/held/motýle.png" || fail "the held file changed"
     [ "$(ls -A "$work/held")" = motýle.png ] || fail "the failed save left: $(ls -A "$work/held")"
     log "a file another program holds open survives a failed save whole"
+
+    # A full disk: a small filesystem of its own, filled up beside an existing picture, seen
+    # only by this namespace's processes.
+    mkdir "$work/full"
+    export -f probe fail win said_save_failed check_full_disk
+    export work here probe_exe
+    unshare --user --map-root-user --mount \
+        bash -c 'mount -t tmpfs -o size=64k tmpfs "$work/full" && check_full_disk' ||
+        fail "the full disk case failed"
+    log "a full disk: the message, the existing file whole and nothing beside it"
+}
+
+check_full_disk() {
+    cp "$work/saved/other.png" "$work/full/motýle.png"
+    cat /dev/zero >"$work/full/filler" 2>/dev/null || true
+    probe -- 7 5 save "$(win "$work/full/motýle.png")" && fail "a save onto a full disk succeeded"
+    said_save_failed || fail "a full disk gave the message: $(cat "$work/said")"
+    cmp -s "$work/saved/other.png" "$work/full/motýle.png" || fail "the existing file changed"
+    [ "$(ls -A "$work/full")" = "$(printf '%s\n' filler motýle.png)" ] ||
+        fail "the failed save left: $(ls -A "$work/full")"
 }
 
 check_copy_gives_the_picture() {
