@@ -119,16 +119,22 @@ std::string FontFamily() {
     return out + "sans-serif";
 }
 
-// The caption fonts: the first face ships with the page as <face without spaces>-Bold.woff2.
+// The caption fonts: the first face ships with the page as <face without spaces>-Bold.woff2,
+// fetched early, since every caption waits for it.
 std::string Fonts() {
     std::string file(program::kCaptionFontFaces[0]);
     std::erase(file, ' ');
+    file += "-Bold.woff2";
     std::ostringstream out;
-    out << "@font-face { font-family: \"" << program::kCaptionFontFaces[0]
-        << "\"; font-weight: bold; src: url(\"" << file << "-Bold.woff2\") format(\"woff2\"); }\n"
+    out << "<link rel=\"preload\" href=\"" << file
+        << "\" as=\"font\" type=\"font/woff2\" crossorigin>\n"
+        << "<style>\n"
+        << "@font-face { font-family: \"" << program::kCaptionFontFaces[0]
+        << "\"; font-weight: bold; src: url(\"" << file << "\") format(\"woff2\"); }\n"
         << ".font-b, .font-l { font-family: " << FontFamily() << "; font-weight: bold; }\n"
         << ".font-b { font-size: " << program::kButtonFontHeight << "px; }\n"
-        << ".font-l { font-size: " << program::kLabelFontHeight << "px; }\n";
+        << ".font-l { font-size: " << program::kLabelFontHeight << "px; }\n"
+        << "</style>\n";
     return out.str();
 }
 

@@ -46,24 +46,6 @@ EMSCRIPTEN_KEEPALIVE void FormCreate() {
     Program().FormCreate();
 }
 
-EMSCRIPTEN_KEEPALIVE void Button1Click() {
-    Program().Button1Click();
-}
-EMSCRIPTEN_KEEPALIVE void Button2Click() {
-    Program().Button2Click();
-}
-EMSCRIPTEN_KEEPALIVE void Button3Click() {
-    Program().Button3Click();
-}
-EMSCRIPTEN_KEEPALIVE void Button4Click() {
-    Program().Button4Click();
-}
-EMSCRIPTEN_KEEPALIVE void Image1Click() {
-    Program().Image1Click();
-}
-EMSCRIPTEN_KEEPALIVE void Label2Click() {
-    Program().Label2Click();
-}
 EMSCRIPTEN_KEEPALIVE void Timer1Timer() {
     Program().Timer1Timer();
 }
