@@ -113,10 +113,11 @@ std::string Descriptions() {
 }
 
 std::string FontFamily() {
-    std::string out;
+    std::ostringstream out;
     for (const std::string_view face : program::kCaptionFontFaces)
-        out += "\"" + std::string(face) + "\", ";
-    return out + "sans-serif";
+        out << '"' << face << "\", ";
+    out << "sans-serif";
+    return out.str();
 }
 
 // The caption fonts: the first face ships with the page as <face without spaces>-Bold.woff2,

@@ -27,8 +27,9 @@ export function wirePictureMenu(picture, menu, run, enabled) {
   }
 
   picture.addEventListener("contextmenu", (event) => {
+    if (!enabled()) return;
     event.preventDefault();
-    if (enabled()) open(event.clientX, event.clientY);
+    open(event.clientX, event.clientY);
   });
   // The browser's own menu never shows over the page's.
   document.addEventListener("contextmenu", (event) => {

@@ -38,7 +38,8 @@ async function drawAFew(page) {
 
 function expectPng(bytes, expected, what) {
   const png = decodePng(bytes);
-  assert.deepEqual([png.width, png.height], [518, 407], `${what}: size`);
+  assert.deepEqual([png.width, png.height, png.colorType], [518, 407, 2],
+    `${what}: size, opaque RGB`);
   assert.equal(pictureDifference(png.rgba, expected), "", `${what}: pixels`);
 }
 
