@@ -162,6 +162,27 @@ describe("contrast", () => {
   }
 });
 
+test("the picture's menu and the failure box add nothing axe-core finds", async () => {
+  const { context, page } = await openPage(browser, server.url, {
+    beforeLoad: (ctx) => ctx.addInitScript(() => {
+      window.showSaveFilePicker = () => Promise.reject(new Error("No room."));
+    }),
+  });
+  const captions = [
+    ["color-contrast", ["#Button1", "#Button2", "#Label1", "#Label2", "#Label3", "#Label4"]],
+  ];
+  await page.focus("#Button1");
+  await page.keyboard.press("Shift+F10");
+  await page.locator("#picture-menu").waitFor({ state: "visible" });
+  assert.deepEqual(await axeViolations(page), captions, "with the menu open");
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("Control+s");
+  await page.locator("#keep-failure").waitFor({ state: "visible" });
+  // The rest of the page is inert behind the modal box, so axe-core looks at the box alone.
+  assert.deepEqual(await axeViolations(page), [], "with the failure shown");
+  await context.close();
+});
+
 describe("the keyboard", () => {
   test("shows where the focus is on every control it reaches", async () => {
     const { context, page } = await openPage(browser, server.url);
