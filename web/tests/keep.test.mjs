@@ -121,7 +121,8 @@ async function failureShown(page) {
 
 describe("the picture's menu", () => {
   const openings = {
-    "a right-click": (page) => page.click("#Image1", { button: "right", position: { x: 40, y: 30 } }),
+    "a right-click": (page) =>
+      page.click("#Image1", { button: "right", position: { x: 40, y: 30 } }),
     "Shift+F10": (page) => page.keyboard.press("Shift+F10"),
     "the Menu key": (page) => page.keyboard.press("ContextMenu"),
   };
@@ -171,7 +172,8 @@ describe("saving", () => {
     const { options } = await page.evaluate(() => window.picked);
     assert.equal(options.suggestedName, "motýle.png");
     assert.equal(options.startIn, "pictures");
-    assert.deepEqual(options.types, [{ description: "Obrázok PNG", accept: { "image/png": [".png"] } }]);
+    assert.deepEqual(options.types,
+      [{ description: "Obrázok PNG", accept: { "image/png": [".png"] } }]);
     expectPng(await pickedPng(page), nativePicture(...kEvents), "saved");
     await context.close();
   });
