@@ -1,11 +1,15 @@
 // Writes the web page's markup from the window's layout table, so the page and the desktop
 // window cannot drift apart, and the text its caption font must cover.
 // Usage: make_page TEMPLATE OUT_HTML OUT_GLYPHS
-//   TEMPLATE    HTML with @CONTROLS@, @CAPTION@, @CLIENT_WIDTH@ and @CLIENT_HEIGHT@ to fill in
+//   TEMPLATE    HTML with @CONTROLS@, @CAPTION@, @CLIENT_WIDTH@, @CLIENT_HEIGHT@, @FONTS@,
+//               @PICTURE_MENU@ and @KEEP_FAILED_TITLE@ to fill in
 //   OUT_GLYPHS  every character set in the caption font, UTF-8
 
+#include "program/keep.h"
 #include "program/layout.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -50,6 +54,11 @@ std::string Css(picture::TColor c) {
     return text;
 }
 
+// The id of the hidden element that holds the description of the control `name`.
+std::string DescriptionId(std::string_view name) {
+    return std::string(name) + "-description";
+}
+
 std::string Attributes(const Control& c) {
     std::ostringstream out;
     out << "id=\"" << c.Name << "\" class=\"control";
@@ -57,10 +66,16 @@ std::string Attributes(const Control& c) {
     if (c.Font == CaptionFont::Label) out << " font-l";
     out << "\" style=\"left:" << c.Left << "px;top:" << c.Top << "px;width:" << c.Width
         << "px;height:" << c.Height << "px";
-    if (c.Kind != ControlKind::Image) out << ";color:" << Css(c.Color);
+    // The page's style sheet picks one of them for the contrast the user asked for.
+    if (c.Kind != ControlKind::Image)
+        out << ";--color:" << Css(c.Color) << ";--contrast-color:" << Css(c.ContrastColor);
     out << '"';
-    // Positive tab indexes keep the stored tab order whatever the markup's order.
-    if (c.TabOrder >= 0) out << " tabindex=\"" << c.TabOrder + 1 << '"';
+    // A label is named by its own text; another control by the table when that differs.
+    if (c.Kind != ControlKind::Label && c.AccessibleName != c.Caption)
+        out << " aria-label=\"" << Escaped(c.AccessibleName) << '"';
+    // The picture's description is what it shows, announced as it changes.
+    if (c.Kind == ControlKind::Image || !c.AccessibleDescription.empty())
+        out << " aria-describedby=\"" << DescriptionId(c.Name) << '"';
     return out.str();
 }
 
@@ -68,8 +83,8 @@ std::string Markup(const Control& c) {
     const std::string attributes = Attributes(c);
     switch (c.Kind) {
     case ControlKind::Image:
-        return "<canvas " + attributes + " width=\"" + std::to_string(c.Width) + "\" height=\"" +
-               std::to_string(c.Height) + "\"></canvas>";
+        return "<canvas " + attributes + " role=\"img\" width=\"" + std::to_string(c.Width) +
+               "\" height=\"" + std::to_string(c.Height) + "\"></canvas>";
     case ControlKind::Button:
         return "<button type=\"button\" " + attributes + ">" + Escaped(c.Caption) + "</button>";
     case ControlKind::Label:
@@ -80,6 +95,74 @@ std::string Markup(const Control& c) {
                " autocomplete=\"off\" spellcheck=\"false\" value=\"" + Escaped(c.Caption) + "\">";
     }
     return {};
+}
+
+// The descriptions the controls point to. The picture's is the one live region: main.js
+// fills it after every command.
+std::string Descriptions() {
+    std::string out;
+    for (const Control& c : program::kControls) {
+        if (c.Kind == ControlKind::Image)
+            out += "    <p id=\"" + DescriptionId(c.Name) +
+                   "\" class=\"unseen\" aria-live=\"polite\"></p>\n";
+        else if (!c.AccessibleDescription.empty())
+            out += "    <span id=\"" + DescriptionId(c.Name) + "\" hidden>" +
+                   Escaped(c.AccessibleDescription) + "</span>\n";
+    }
+    return out;
+}
+
+std::string FontFamily() {
+    std::ostringstream out;
+    for (const std::string_view face : program::kCaptionFontFaces)
+        out << '"' << face << "\", ";
+    out << "sans-serif";
+    return out.str();
+}
+
+// The caption fonts: the first face ships with the page as <face without spaces>-Bold.woff2,
+// fetched early, since every caption waits for it.
+std::string Fonts() {
+    std::string file(program::kCaptionFontFaces[0]);
+    std::erase(file, ' ');
+    file += "-Bold.woff2";
+    std::ostringstream out;
+    out << "<link rel=\"preload\" href=\"" << file
+        << "\" as=\"font\" type=\"font/woff2\" crossorigin>\n"
+        << "<style>\n"
+        << "@font-face { font-family: \"" << program::kCaptionFontFaces[0]
+        << "\"; font-weight: bold; src: url(\"" << file << "\") format(\"woff2\"); }\n"
+        << ".font-b, .font-l { font-family: " << FontFamily() << "; font-weight: bold; }\n"
+        << ".font-b { font-size: " << program::kButtonFontHeight << "px; }\n"
+        << ".font-l { font-size: " << program::kLabelFontHeight << "px; }\n"
+        << "</style>\n";
+    return out.str();
+}
+
+// "Ctrl+S" as ARIA names the keys: "Control+S".
+std::string AriaKeys(std::string_view shortcut) {
+    std::string keys(shortcut);
+    if (keys.starts_with("Ctrl+")) keys.replace(0, 4, "Control");
+    return keys;
+}
+
+std::string MenuItem(std::string_view command, const program::PictureCommand& item) {
+    return "  <button type=\"button\" role=\"menuitem\" tabindex=\"-1\" data-command=\"" +
+           std::string(command) + "\" data-key=\"" + std::string(1, item.Key) +
+           "\" aria-keyshortcuts=\"" + AriaKeys(item.Shortcut) + "\"><span>" +
+           Escaped(item.Caption) + "</span><kbd aria-hidden=\"true\">" + Escaped(item.Shortcut) +
+           "</kbd></button>\n";
+}
+
+// The picture's context menu, carrying what saving and copying need to know.
+std::string PictureMenu() {
+    const Control& image = program::ControlNamed("Image1");
+    return "<div id=\"picture-menu\" role=\"menu\" aria-label=\"" + Escaped(image.AccessibleName) +
+           "\" hidden data-file-name=\"" + Escaped(program::kSuggestedFileName) +
+           "\" data-file-type=\"" + Escaped(program::kPngFilterName) + "\" data-file-extension=\"" +
+           Escaped(program::kPngExtension) + "\" data-mime-type=\"" +
+           Escaped(program::kPngMimeType) + "\">\n" + MenuItem("save", program::kSavePicture) +
+           MenuItem("copy", program::kCopyPicture) + "</div>";
 }
 
 // Replaces every `key`; a template without it is broken.
@@ -107,13 +190,25 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The markup's order is the reading order, and with it the tab order: a page cannot have
+    // one without the other unless it uses positive tab indexes, which screen readers dislike.
     std::string controls;
     std::string glyphs(program::kWindowCaption);
-    for (const Control& c : program::kControls) {
-        controls += "    " + Markup(c) + "\n";
-        if (c.Font != CaptionFont::Default) glyphs += c.Caption;
+    std::int32_t lastTabOrder = -1;
+    for (const Control* c : program::ControlsInReadingOrder()) {
+        if (c->TabOrder >= 0 && c->TabOrder < lastTabOrder) {
+            std::fprintf(stderr, "%.*s comes before a later tab stop in reading order\n",
+                         int(c->Name.size()), c->Name.data());
+            return 1;
+        }
+        lastTabOrder = std::max(lastTabOrder, c->TabOrder);
+        controls += "    " + Markup(*c) + "\n";
+        if (c->Font != CaptionFont::Default) glyphs += c->Caption;
     }
-    Replace(page, "@CONTROLS@", controls);
+    Replace(page, "@CONTROLS@", controls + Descriptions());
+    Replace(page, "@FONTS@", Fonts());
+    Replace(page, "@PICTURE_MENU@", PictureMenu());
+    Replace(page, "@KEEP_FAILED_TITLE@", Escaped(program::kKeepFailedTitle));
     Replace(page, "@CAPTION@", Escaped(program::kWindowCaption));
     Replace(page, "@CLIENT_WIDTH@", std::to_string(program::kClientWidth));
     Replace(page, "@CLIENT_HEIGHT@", std::to_string(program::kClientHeight));

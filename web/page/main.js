@@ -2,11 +2,17 @@
 // WebAssembly and shows what the program asks it to show. Every rule lives in the program.
 // The page's state is on <html data-state>: loading, ready, ended or error.
 
+import { wireFields } from "./fields.js";
+import { pictureKeeper } from "./keep.js";
+import { wirePictureMenu } from "./picture_menu.js";
+import { readText, textToText, withText } from "./texts.js";
+
 const root = document.documentElement;
 const status = document.getElementById("status");
 const canvas = document.getElementById("Image1");
 const edits = { 1: document.getElementById("Edit1"), 2: document.getElementById("Edit2") };
 const report = document.getElementById("report");
+const pictureDescription = document.getElementById("Image1-description");
 
 let program = null; // the module's exports
 let timer = null;
@@ -20,11 +26,23 @@ function setState(state, message) {
 }
 
 // Runs one handler of the program, then shows the picture if it changed: the window repaints
-// once the event is handled.
-function handle(name) {
-  if (root.dataset.state !== "ready") return;
-  program[name]();
+// once the event is handled. Returns what the handler returns.
+function handle(handler) {
+  if (root.dataset.state !== "ready") return undefined;
+  const result = handler();
+  afterEvent();
+  return result;
+}
+
+function afterEvent() {
   if (pictureStale) showPicture();
+  describePicture();
+}
+
+// The picture's description, which the live region announces when it changes.
+function describePicture() {
+  const text = readText(program, program._PictureDescription());
+  if (pictureDescription.textContent !== text) pictureDescription.textContent = text;
 }
 
 function showPicture() {
@@ -60,12 +78,13 @@ function showReport(caption, text) {
 report.addEventListener("close", () => {
   if (root.dataset.state !== "ready") return;
   program._ReportAnswered(report.returnValue === "ok" ? 1 : 0);
-  if (pictureStale) showPicture();
+  afterEvent();
 });
 
 function setTimerEnabled(enabled) {
   clearInterval(timer);
-  timer = enabled ? setInterval(() => handle("_Timer1Timer"), 1000) : null;
+  timer = enabled ? setInterval(() => handle(() => program._Timer1Timer()),
+    program._TimerInterval()) : null;
 }
 
 function endProgram() {
@@ -86,44 +105,34 @@ const view = {
   tickCount: () => Date.now(),
 };
 
+// A handler of the program that takes a control's name.
+const byName = (handler, name) =>
+  handle(() => withText(program, name, (address) => program[handler](address)) !== 0);
+
 function wireEvents() {
-  const clicks = {
-    Button1: "_Button1Click",
-    Button2: "_Button2Click",
-    Button3: "_Button3Click",
-    Button4: "_Button4Click",
-    Image1: "_Image1Click",
-    Label2: "_Label2Click",
-  };
-  for (const [id, handler] of Object.entries(clicks))
-    document.getElementById(id).addEventListener("click", () => handle(handler));
+  // The program knows which controls have a click handler.
+  for (const control of document.querySelectorAll(".control"))
+    control.addEventListener("click", () => byName("_Click", control.id));
 
-  // Enter in a count field does what its row's button does.
-  const enters = { Edit1: "_Button3Click", Edit2: "_Button4Click" };
-  for (const [id, handler] of Object.entries(enters)) {
-    document.getElementById(id).addEventListener("keydown", (event) => {
-      if (event.key !== "Enter" || event.isComposing) return;
-      event.preventDefault();
-      handle(handler);
-    });
-  }
+  wireFields(document.querySelectorAll("input.control"), {
+    enter: (name) => byName("_EnterPressed", name) === true,
+    insertion: (text, numbersOnly) =>
+      withText(program, text, (address, size) => {
+        const kept = program._FieldInsertion(address, size, numbersOnly ? 1 : 0);
+        return kept < 0 ? null : readText(program, address, kept);
+      }),
+  });
 
-  // Fields take no line breaks: they are dropped from what is typed, pasted or dropped. A
-  // digits-only field then refuses the whole insertion if anything but digits is left.
-  const lineBreaks = /[\r\n\u0085\u2028\u2029]/g;
-  for (const input of document.querySelectorAll("input.control")) {
-    input.addEventListener("beforeinput", (event) => {
-      if (!event.inputType.startsWith("insert")) return;
-      const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
-      const kept = text.replace(lineBreaks, "");
-      if ("numbersOnly" in input.dataset && /[^0-9]/.test(kept)) {
-        event.preventDefault();
-      } else if (kept !== text) {
-        event.preventDefault();
-        document.execCommand("insertText", false, kept);
-      }
-    });
-  }
+  const menu = document.getElementById("picture-menu");
+  const failure = document.getElementById("keep-failure");
+  const keep = pictureKeeper(program, menu, (command, reason) => {
+    const message = command === "save" ? "_SaveFailedMessage" : "_CopyFailedMessage";
+    document.getElementById("keep-failure-text").textContent =
+      textToText(program, message, reason);
+    failure.showModal();
+  });
+  const enabled = () => root.dataset.state === "ready" && !document.querySelector("dialog[open]");
+  wirePictureMenu(canvas, menu, keep, enabled);
 }
 
 // Loads the module, failing with a message rather than a dead window.
@@ -163,6 +172,7 @@ async function start() {
   wireEvents();
   program._FormCreate();
   showPicture();
+  describePicture();
   setState("ready");
 }
 

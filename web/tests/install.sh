@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Installs the pinned playwright-core beside the browser tests unless it is there already.
+# Installs the pinned test modules (the browser driver, the accessibility checker) beside the
+# browser tests unless they are there already.
 set -euo pipefail
 cd "$(dirname "$0")"
-pinned=$(node -p "require('./package.json').dependencies['playwright-core']")
-installed=$(node -p "require('./node_modules/playwright-core/package.json').version" 2>/dev/null || true)
-[ "$pinned" = "$installed" ] || npm ci --no-audit --no-fund
+node -e '
+  const { dependencies } = require("./package.json");
+  for (const [name, pinned] of Object.entries(dependencies)) {
+    let installed;
+    try { installed = require(`./node_modules/${name}/package.json`).version; } catch {}
+    if (installed !== pinned) process.exit(1);
+  }' || npm ci --no-audit --no-fund

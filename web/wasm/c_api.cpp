@@ -4,14 +4,20 @@
 #include "web_view.h"
 
 #include "program/commands.h"
+#include "program/describe.h"
+#include "program/keep.h"
 #include "program/report.h"
+#include "program/window.h"
 
 #include <emscripten.h>
 
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -21,6 +27,8 @@ std::optional<program::Commands> commands;
 // Where PictureRgba leaves the picture for the page's ImageData; allocated once, so the page's
 // view of it only goes stale when the wasm memory grows.
 std::vector<std::uint8_t> rgba;
+// Where the texts handed back to the page live until the next call that returns one.
+std::string text;
 
 program::Commands& Program() {
     assert(commands && "FormCreate comes first");
@@ -38,26 +46,56 @@ EMSCRIPTEN_KEEPALIVE void FormCreate() {
     Program().FormCreate();
 }
 
-EMSCRIPTEN_KEEPALIVE void Button1Click() {
-    Program().Button1Click();
-}
-EMSCRIPTEN_KEEPALIVE void Button2Click() {
-    Program().Button2Click();
-}
-EMSCRIPTEN_KEEPALIVE void Button3Click() {
-    Program().Button3Click();
-}
-EMSCRIPTEN_KEEPALIVE void Button4Click() {
-    Program().Button4Click();
-}
-EMSCRIPTEN_KEEPALIVE void Image1Click() {
-    Program().Image1Click();
-}
-EMSCRIPTEN_KEEPALIVE void Label2Click() {
-    Program().Label2Click();
-}
 EMSCRIPTEN_KEEPALIVE void Timer1Timer() {
     Program().Timer1Timer();
+}
+
+// The click the layout wires to the control `name` (UTF-8, NUL-terminated): 1 when it has
+// one, 0 when it has none and nothing happened.
+EMSCRIPTEN_KEEPALIVE int Click(const char* name) {
+    return Program().Click(name) ? 1 : 0;
+}
+
+// Enter pressed in the control `name`: 1 when it clicked that row's button, 0 when the
+// control has none and nothing happened.
+EMSCRIPTEN_KEEPALIVE int EnterPressed(const char* name) {
+    return Program().EnterPressed(name) ? 1 : 0;
+}
+
+// Timer1's interval in milliseconds.
+EMSCRIPTEN_KEEPALIVE std::int32_t TimerInterval() {
+    return program::kTimerInterval;
+}
+
+// What a field keeps of the `size` UTF-8 bytes the user inserts at `insertion`: written back
+// over them (never longer), returning the kept size, or -1 when a digits-only field refuses
+// the whole insertion.
+EMSCRIPTEN_KEEPALIVE int FieldInsertion(char* insertion, int size, int numbersOnly) {
+    assert(insertion && size >= 0);
+    const std::optional<std::string> kept = program::FieldInsertion(
+        std::string_view(insertion, static_cast<std::size_t>(size)), numbersOnly != 0);
+    if (!kept) return -1;
+    assert(kept->size() <= static_cast<std::size_t>(size));
+    std::memcpy(insertion, kept->data(), kept->size());
+    return static_cast<int>(kept->size());
+}
+
+// What a screen reader says of the picture now (UTF-8, NUL-terminated), valid until the next
+// call that returns a text.
+EMSCRIPTEN_KEEPALIVE const char* PictureDescription() {
+    text = program::PictureDescription(Program().ButterflyCount());
+    return text.c_str();
+}
+
+// The messages of a failed save or copy with the browser's `reason` (UTF-8, NUL-terminated),
+// valid until the next call that returns a text.
+EMSCRIPTEN_KEEPALIVE const char* SaveFailedMessage(const char* reason) {
+    text = program::SaveFailedMessage(reason);
+    return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* CopyFailedMessage(const char* reason) {
+    text = program::CopyFailedMessage(reason);
+    return text.c_str();
 }
 
 // The open report's answer: ok != 0 for OK, 0 for anything else (Cancel, Escape, closing it).

@@ -13,7 +13,9 @@ rm -rf "$site"
 mkdir -p "$site"
 
 "$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt"
-cp "$page/main.js" "$page/style.css" "$page/manifest.webmanifest" "$site/"
+grep -q 'href="LiberationSans-Bold.woff2"' "$site/index.html" ||
+  { echo "the page does not ask for the caption font this site ships" >&2; exit 1; }
+cp "$page"/*.js "$page/style.css" "$page/manifest.webmanifest" "$site/"
 cp "$module_js" "$site/butterflies.js"
 cp "$module_wasm" "$site/butterflies.wasm"
 

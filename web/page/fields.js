@@ -1,0 +1,49 @@
+// What the count fields take from the user. The rules are the program's: Enter clicks the
+// row's button, and what a field keeps of an insertion (typed, pasted, dropped or composed
+// through an input method) is its field rule.
+
+// `rules.insertion(text, numbersOnly)` gives the text to insert, or null to refuse it;
+// `rules.enter(name)` runs Enter in the field `name`, true when it did something.
+export function wireFields(inputs, rules) {
+  for (const input of inputs) {
+    const numbersOnly = "numbersOnly" in input.dataset;
+
+    input.addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" || event.isComposing) return;
+      if (rules.enter(input.id)) event.preventDefault();
+    });
+
+    input.addEventListener("beforeinput", (event) => {
+      // A composition is judged once it is committed (below): its steps cannot be refused.
+      if (!event.inputType.startsWith("insert") || event.inputType === "insertCompositionText")
+        return;
+      const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
+      const kept = rules.insertion(text, numbersOnly);
+      if (kept === null) {
+        event.preventDefault();
+      } else if (kept !== text) {
+        event.preventDefault();
+        document.execCommand("insertText", false, kept);
+      }
+    });
+
+    // An input method puts its text in the field as it goes; what it commits replaces the
+    // selection the composition started from, judged like any other insertion.
+    let before = null;
+    input.addEventListener("compositionstart", () => {
+      before = { value: input.value, start: input.selectionStart, end: input.selectionEnd };
+    });
+    input.addEventListener("compositionend", (event) => {
+      if (!before) return;
+      const { value, start, end } = before;
+      before = null;
+      const kept = rules.insertion(event.data ?? "", numbersOnly);
+      const inserted = kept ?? value.slice(start, end);
+      const wanted = value.slice(0, start) + inserted + value.slice(end);
+      if (input.value === wanted) return;
+      input.value = wanted;
+      if (kept === null) input.setSelectionRange(start, end);
+      else input.setSelectionRange(start + kept.length, start + kept.length);
+    });
+  }
+}

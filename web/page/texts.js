@@ -1,0 +1,30 @@
+// Texts across the boundary with the program: UTF-8 bytes in its memory.
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// Calls use(address, size) with `text` in the program's memory as UTF-8 with a NUL after it,
+// and frees it afterwards; returns what use returns.
+export function withText(program, text, use) {
+  const bytes = encoder.encode(text);
+  const address = program._malloc(bytes.length + 1);
+  try {
+    program.HEAPU8.set(bytes, address);
+    program.HEAPU8[address + bytes.length] = 0;
+    return use(address, bytes.length);
+  } finally {
+    program._free(address);
+  }
+}
+
+// The UTF-8 text at `address`: `size` bytes, or up to its NUL.
+export function readText(program, address, size) {
+  const heap = program.HEAPU8; // taken afresh: the memory may have grown
+  const end = size === undefined ? heap.indexOf(0, address) : address + size;
+  return decoder.decode(heap.subarray(address, end));
+}
+
+// The program's function `name` called with a text, returning a text.
+export function textToText(program, name, text) {
+  return withText(program, text, (address) => readText(program, program[name](address)));
+}

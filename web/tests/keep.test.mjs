@@ -1,0 +1,312 @@
+// Keeping the picture on the page: the context menu and shortcuts, the PNG saved through the
+// save picker or as a download and copied to the clipboard, each read back by the tests' own
+// decoder and compared with the native program's picture, and the failures the user is told.
+
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { after, before, describe, test } from "node:test";
+import { setTimeout as delay } from "node:timers/promises";
+
+import { kWaitMs } from "./browser.mjs";
+import { decodePng } from "./png.mjs";
+import {
+  canvasPixels, expectPicture, launchBrowser, nativePicture, openPage, pictureDifference,
+  startServer,
+} from "./harness.mjs";
+
+const kClock = 3000000000;
+const clipboard = { permissions: ["clipboard-read", "clipboard-write"] };
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// A few butterflies: the events for nativePicture, and the same on the page.
+const kEvents = [`tick=${kClock}`, "edit1=4", "Button3Click", "Button1Click"];
+async function drawAFew(page) {
+  await page.fill("#Edit1", "4");
+  await page.click("#Button3");
+  await page.click("#Button1");
+}
+
+function expectPng(bytes, expected, what) {
+  const png = decodePng(bytes);
+  assert.deepEqual([png.width, png.height, png.colorType], [518, 407, 2],
+    `${what}: size, opaque RGB`);
+  assert.equal(pictureDifference(png.rgba, expected), "", `${what}: pixels`);
+}
+
+// The page without the save picker, so saving downloads.
+const withoutPicker = (context) =>
+  context.addInitScript(() => {
+    delete window.showSaveFilePicker;
+  });
+
+// A save picker that answers as `window.pickerAnswer` says ("save", "cancel" or "fail") and
+// keeps what it was asked and given in `window.picked`.
+const withPicker = (context) =>
+  context.addInitScript(() => {
+    window.pickerAnswer = "save";
+    window.showSaveFilePicker = async (options) => {
+      const picked = { options, blob: null, closed: false, aborted: false };
+      window.picked = picked;
+      if (window.pickerAnswer === "cancel")
+        throw new DOMException("The user aborted a request.", "AbortError");
+      return {
+        createWritable: async () => ({
+          write: async (blob) => {
+            if (window.pickerAnswer === "fail")
+              throw new DOMException("The disk is full.", "QuotaExceededError");
+            picked.blob = blob;
+          },
+          close: async () => {
+            picked.closed = true;
+          },
+          abort: async () => {
+            picked.aborted = true;
+          },
+        }),
+      };
+    };
+  });
+
+async function pickedPng(page) {
+  const base64 = await page.evaluate(async () => {
+    const bytes = new Uint8Array(await window.picked.blob.arrayBuffer());
+    let text = "";
+    for (const b of bytes) text += String.fromCharCode(b);
+    return btoa(text);
+  });
+  return Buffer.from(base64, "base64");
+}
+
+// What the asynchronous `read` gives in the page once it is not null, asked again every
+// 50 ms of real time (the page's own timers may be a paused fake clock), for at most kWaitMs.
+async function poll(page, read, what) {
+  for (const deadline = Date.now() + kWaitMs; Date.now() < deadline; await delay(50)) {
+    const value = await page.evaluate(read);
+    if (value !== null) return value;
+  }
+  throw new Error(`no ${what} within ${kWaitMs} ms`);
+}
+
+// The clipboard's PNG once the page has put one there.
+async function clipboardPng(page) {
+  const base64 = await poll(page, async () => {
+    for (const item of await navigator.clipboard.read()) {
+      if (!item.types.includes("image/png")) continue;
+      const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
+      let text = "";
+      for (const b of bytes) text += String.fromCharCode(b);
+      return btoa(text);
+    }
+    return null;
+  }, "image on the clipboard");
+  return Buffer.from(base64, "base64");
+}
+
+async function failureShown(page) {
+  const box = page.locator("#keep-failure");
+  await box.waitFor({ state: "visible" });
+  return [await page.locator("#keep-failure-caption").textContent(),
+    await page.locator("#keep-failure-text").textContent()];
+}
+
+describe("the picture's menu", () => {
+  const openings = {
+    "a right-click": (page) =>
+      page.click("#Image1", { button: "right", position: { x: 40, y: 30 } }),
+    "Shift+F10": (page) => page.keyboard.press("Shift+F10"),
+    "the Menu key": (page) => page.keyboard.press("ContextMenu"),
+  };
+  for (const [way, open] of Object.entries(openings)) {
+    test(`opens by ${way}, is walked by arrows and closed by Escape`, async () => {
+      const { context, page } = await openPage(browser, server.url);
+      await page.focus("#Button2");
+      await open(page);
+      const menu = page.getByRole("menu", { name: "Obrázok" });
+      await menu.waitFor({ state: "visible" });
+      const items = menu.getByRole("menuitem");
+      assert.deepEqual(await items.evaluateAll((list) => list.map((i) =>
+        [i.querySelector("span").textContent, i.getAttribute("aria-keyshortcuts")])),
+      [["Uložiť obrázok…", "Control+S"], ["Kopírovať obrázok", "Control+C"]]);
+      const focused = () => page.evaluate(() => document.activeElement.textContent);
+      assert.equal(await focused(), "Uložiť obrázok…Ctrl+S");
+      await page.keyboard.press("ArrowDown");
+      assert.equal(await focused(), "Kopírovať obrázokCtrl+C");
+      await page.keyboard.press("ArrowDown");
+      assert.equal(await focused(), "Uložiť obrázok…Ctrl+S");
+      await page.keyboard.press("Escape");
+      await menu.waitFor({ state: "hidden" });
+      if (way !== "a right-click")
+        assert.equal(await page.evaluate(() => document.activeElement.id), "Button2");
+      await context.close();
+    });
+  }
+
+  test("does not open from the keyboard in a text field", async () => {
+    const { context, page } = await openPage(browser, server.url);
+    await page.focus("#Edit2");
+    await page.keyboard.press("Shift+F10");
+    await page.keyboard.press("ContextMenu");
+    assert.equal(await page.locator("#picture-menu").isVisible(), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "Edit2");
+    await context.close();
+  });
+});
+
+describe("saving", () => {
+  test("Ctrl+S saves the picture through the save picker as motýle.png", async () => {
+    const { context, page } = await openPage(browser, server.url,
+      { clockAt: kClock, beforeLoad: withPicker });
+    await drawAFew(page);
+    await page.keyboard.press("Control+s");
+    await page.waitForFunction(() => window.picked?.closed);
+    const { options } = await page.evaluate(() => window.picked);
+    assert.equal(options.suggestedName, "motýle.png");
+    assert.equal(options.startIn, "pictures");
+    assert.deepEqual(options.types,
+      [{ description: "Obrázok PNG", accept: { "image/png": [".png"] } }]);
+    expectPng(await pickedPng(page), nativePicture(...kEvents), "saved");
+    await context.close();
+  });
+
+  test("cancelling the picker does nothing", async () => {
+    const { context, page } = await openPage(browser, server.url,
+      { clockAt: kClock, beforeLoad: withPicker });
+    await drawAFew(page);
+    await page.evaluate(() => {
+      window.pickerAnswer = "cancel";
+    });
+    page.on("download", () => assert.fail("a download after a cancel"));
+    await page.click("#Image1", { button: "right" });
+    await page.getByRole("menuitem", { name: "Uložiť obrázok…" }).click();
+    await page.waitForFunction(() => window.picked);
+    // Anything the cancel did would show by the time a later command has run.
+    await page.click("#Button1");
+    await expectPicture(assert, page, nativePicture(...kEvents, "Button1Click"), "carries on");
+    assert.equal(await page.locator("#keep-failure").isVisible(), false);
+    await context.close();
+  });
+
+  test("a failed write says so in Slovak and leaves no file", async () => {
+    const { context, page } = await openPage(browser, server.url, { beforeLoad: withPicker });
+    await page.evaluate(() => {
+      window.pickerAnswer = "fail";
+    });
+    await page.keyboard.press("Control+s");
+    assert.deepEqual(await failureShown(page),
+      ["Obrázok", "Obrázok sa nepodarilo uložiť.\n\nThe disk is full."]);
+    assert.deepEqual(await page.evaluate(() => [window.picked.closed, window.picked.aborted]),
+      [false, true]);
+    await page.click("#keep-failure button");
+    await page.locator("#keep-failure").waitFor({ state: "hidden" });
+    await context.close();
+  });
+
+  for (const ratio of [1, 1.5, 2]) {
+    test(`without a save picker downloads motýle.png, 518 × 407 at a pixel ratio of ${ratio}`,
+      async () => {
+        const { context, page } = await openPage(browser, server.url, { clockAt: kClock,
+          contextOptions: { deviceScaleFactor: ratio, acceptDownloads: true },
+          beforeLoad: withoutPicker });
+        await drawAFew(page);
+        const download = page.waitForEvent("download");
+        await page.keyboard.press("Control+s");
+        const file = await download;
+        assert.equal(file.suggestedFilename(), "motýle.png");
+        expectPng(readFileSync(await file.path()), nativePicture(...kEvents), "downloaded");
+        await context.close();
+      });
+  }
+});
+
+describe("copying", () => {
+  const ways = {
+    "Ctrl+C outside the fields": async (page) => {
+      await page.focus("#Button1");
+      await page.keyboard.press("Control+c");
+    },
+    "the menu, by mouse": async (page) => {
+      await page.click("#Image1", { button: "right" });
+      await page.getByRole("menuitem", { name: "Kopírovať obrázok" }).click();
+    },
+    "the menu, by keyboard": async (page) => {
+      await page.focus("#Button1");
+      await page.keyboard.press("Shift+F10");
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("Enter");
+    },
+  };
+  for (const [way, copy] of Object.entries(ways)) {
+    test(`${way} puts the picture on the clipboard as a PNG`, async () => {
+      const { context, page } = await openPage(browser, server.url,
+        { clockAt: kClock, contextOptions: clipboard });
+      await page.evaluate(() => navigator.clipboard.writeText("before"));
+      await drawAFew(page);
+      await copy(page);
+      expectPng(await clipboardPng(page), nativePicture(...kEvents), "copied");
+      await context.close();
+    });
+  }
+
+  test("Ctrl+C in a field copies its selected text, not the picture", async () => {
+    const { context, page } = await openPage(browser, server.url, { contextOptions: clipboard });
+    await page.click("#Button1");
+    await page.fill("#Edit2", "päť 7");
+    await page.focus("#Edit2");
+    await page.keyboard.press("Control+a");
+    await page.keyboard.press("Control+c");
+    await poll(page, async () =>
+      (await navigator.clipboard.readText()) === "päť 7" ? true : null, "text on the clipboard");
+    const types = await page.evaluate(async () =>
+      (await navigator.clipboard.read()).flatMap((item) => item.types));
+    assert.ok(!types.includes("image/png"), types.join(", "));
+    await context.close();
+  });
+
+  test("a failed copy says so in Slovak", async () => {
+    const { context, page } = await openPage(browser, server.url, {
+      contextOptions: clipboard,
+      beforeLoad: (ctx) => ctx.addInitScript(() => {
+        navigator.clipboard.write = () =>
+          Promise.reject(new DOMException("Write permission denied.", "NotAllowedError"));
+      }),
+    });
+    await page.keyboard.press("Control+c");
+    assert.deepEqual(await failureShown(page),
+      ["Obrázok", "Obrázok sa nepodarilo skopírovať do schránky.\n\nWrite permission denied."]);
+    await context.close();
+  });
+});
+
+test("saving and copying during a gradual run leave its ticks, P and the random source be",
+  async () => {
+    const { context, page } = await openPage(browser, server.url, { clockAt: kClock,
+      contextOptions: { ...clipboard, acceptDownloads: true }, beforeLoad: withoutPicker });
+    await page.fill("#Edit2", "3");
+    await page.click("#Button4");
+    await page.clock.runFor(1000);
+    const once = await canvasPixels(page);
+
+    const download = page.waitForEvent("download");
+    await page.keyboard.press("Control+s");
+    expectPng(readFileSync(await (await download).path()), once, "saved mid-run");
+    await page.keyboard.press("Control+c");
+    expectPng(await clipboardPng(page), once, "copied mid-run");
+
+    await page.clock.runFor(5000);
+    const run = ["edit2=3", "Button4Click"];
+    for (let tick = 1; tick <= 3; ++tick) run.push(`tick=${kClock + tick * 1000}`, "Timer1Timer");
+    await expectPicture(assert, page, nativePicture(...run), "three ticks, then none");
+    await page.click("#Button1");
+    await expectPicture(assert, page, nativePicture(...run, "Button1Click"), "then a Motýľ");
+    await context.close();
+  });
