@@ -6,25 +6,26 @@
 
 #include <QWidget>
 
-#include <memory>
+#include <string_view>
 
+class QPushButton;
 class QTimer;
-namespace Ui {
-class TForm1;
-}
+class TEdit;
+class TImage;
+class TLabel;
 
 class TForm1 : public QWidget, private program::View {
     Q_OBJECT
 
 public:
-    // Builds the window from its stored layout, makes it Form1, places it (pulled onto the
-    // screen when the stored place would leave part of it off), wires its events (Enter in
-    // Edit1 as Button3, Enter in Edit2 as Button4) and runs FormCreate, all before it is
-    // first shown.
+    // Builds the window from the layout table, makes it Form1, places it (pulled onto the
+    // screen when the stored place would leave part of it off), wires its events (clicks,
+    // Enter in the count fields, the timer) and runs FormCreate, all before it is first shown.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Each hands its event to the program's commands.
+    // Each hands its event to the program's commands, then tells a screen reader what the
+    // picture now shows.
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -37,6 +38,9 @@ public:
     // The program's state behind the window.
     const program::Commands& Program() const { return commands_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::string Edit1Text() override;
     std::string Edit2Text() override;
@@ -45,10 +49,27 @@ private:
     void ShowReport(const program::Report& report) override;
     void EndProgram() override;
 
+    void CreateControls();
+    void WireEvents();
     void PlaceOnScreen();
+    void ColourCaptions();
+    // An event of the control `name` for the commands, then what follows every command.
+    void Clicked(std::string_view name);
+    void EnterPressed(std::string_view name);
+    void Handled();
 
-    std::unique_ptr<Ui::TForm1> ui_;
-    QTimer* Timer1;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    TImage* Image1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    QTimer* Timer1 = nullptr;
     program::Commands commands_;
 };
 
