@@ -194,9 +194,9 @@ void TForm1::Handled() {
     if (commands_.Ended()) return;
     const QString description = FromUtf8(program::PictureDescription(commands_.ButterflyCount()));
     if (Image1->accessibleDescription() == description) return;
+    // Sends the DescriptionChanged event that makes a screen reader announce it; a second
+    // one of our own would have it said twice.
     Image1->setAccessibleDescription(description);
-    QAccessibleEvent changed(Image1, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 std::string TForm1::Edit1Text() {
