@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+class QAction;
 class QPushButton;
 class QTimer;
 class TEdit;
@@ -38,8 +39,22 @@ public:
     // The program's state behind the window.
     const program::Commands& Program() const { return commands_; }
 
+    // Keeping the picture, from its context menu or the shortcuts; neither touches the
+    // picture, the pen and brush, P, the random source or the timer.
+    // The system's save dialog, suggesting the Pictures folder (or the last folder used in
+    // this run), then the picture saved where the user chose; cancelled, nothing.
+    void SavePictureAs();
+    // The picture saved as a PNG file at `path`; a failure shows its message. True if saved.
+    bool SavePictureTo(const QString& path);
+    // The picture on the clipboard; a failure shows its message.
+    void CopyPicture();
+
 protected:
     void changeEvent(QEvent* event) override;
+    // The picture's menu for the Menu key and Shift+F10, wherever the focus is but in a
+    // text field, which has its own.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::string Edit1Text() override;
@@ -57,6 +72,9 @@ private:
     void Clicked(std::string_view name);
     void EnterPressed(std::string_view name);
     void Handled();
+    void CreatePictureCommands();
+    void ShowPictureMenu(const QPoint& globalPos);
+    void ShowKeepFailed(const std::string& message);
 
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
@@ -71,6 +89,9 @@ private:
     TLabel* Label4 = nullptr;
     QTimer* Timer1 = nullptr;
     program::Commands commands_;
+    QAction* savePicture_ = nullptr;
+    QAction* copyPicture_ = nullptr;
+    QString lastFolder_; // where the last save of this run went
 };
 
 // The one main window, set while it is being created.
