@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 
 void TForm1::CreatePictureCommands() {
@@ -62,7 +63,21 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     ShowPictureMenu(Image1->mapToGlobal(Image1->rect().center()));
 }
 
+namespace {
+
+// Qt's file dialog reads and writes its history, last folder and view in the user's
+// settings, even when cancelled; this program keeps nothing between runs, so its settings
+// lie where nothing can be read or written.
+void KeepNoSettings() {
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
+} // namespace
+
 void TForm1::SavePictureAs() {
+    static const bool noSettings = (KeepNoSettings(), true);
+    (void)noSettings;
     QString folder = lastFolder_;
     if (folder.isEmpty()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

@@ -153,6 +153,9 @@ check_ctrl_s_cancelled_saves_nothing() {
     [ -z "$(find "$work" -name '*.png' ! -name screen.png ! -name clipboard.png ! -name kresba.png)" ] ||
         fail "a cancelled save wrote a file"
     log "Ctrl+S opens the dialog; cancelled, it saves nothing"
+    [ -z "$(find "$work/home" -type f)" ] ||
+        fail "the dialog left files in the user's home: $(find "$work/home" -type f)"
+    log "the dialog leaves nothing in the user's home"
 }
 
 # From the keyboard: Shift+F10 and the Menu key open the picture's menu from a button.
