@@ -89,16 +89,21 @@ private:
 class DiskFullAt {
 public:
     explicit DiskFullAt(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the program
+        // The write fails instead of ending the program.
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &previous_);
         rlimit small = previous_;
         small.rlim_cur = bytes;
         QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
     }
-    ~DiskFullAt() { setrlimit(RLIMIT_FSIZE, &previous_); }
+    ~DiskFullAt() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
 
 private:
     rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
 };
 
 bool ClipboardHasImage() {
