@@ -152,8 +152,8 @@ private:
     QString choose_;
 };
 
-// The picture's menu as a user answers it: what it offered, then item `item` chosen with the
-// keyboard.
+// A menu as a user answers it: what it offered, then item `item` chosen with the keyboard
+// (Escape for -1).
 class MenuAnswerer : public QObject {
 public:
     explicit MenuAnswerer(int item) : item_(item) {
@@ -170,6 +170,7 @@ protected:
             QTimer::singleShot(0, menu, [this, menu] {
                 for (QAction* a : menu->actions())
                     offered << a->text() + u'\t' + a->shortcut().toString();
+                if (item_ < 0) return QTest::keyClick(menu, Qt::Key_Escape);
                 for (int i = 0; i <= item_; ++i)
                     QTest::keyClick(menu, Qt::Key_Down);
                 QTest::keyClick(menu, Qt::Key_Return);
@@ -200,6 +201,7 @@ private slots:
     void ctrlCInAFieldCopiesItsText();
     void eachWayReachesItsCommand_data();
     void eachWayReachesItsCommand();
+    void shiftF10InAFieldOpensTheFieldsOwnMenu();
     void saveDialogSuggestsPicturesThenTheLastFolder();
 
 private:
@@ -411,6 +413,17 @@ void KeepTest::eachWayReachesItsCommand() {
     QCOMPARE(dialog.suggested.size(), saves ? 1 : 0);
     if (saves) QCOMPARE(dialog.titles[0], QStringLiteral("Uložiť obrázok"));
     QCOMPARE(ClipboardHasImage(), !saves);
+    CheckNothingElseChanged();
+}
+
+void KeepTest::shiftF10InAFieldOpensTheFieldsOwnMenu() {
+    const FormControls c = Controls(*form_);
+    MenuAnswerer menu(-1);
+    c.Edit2->setFocus();
+    QTest::keyClick(c.Edit2, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(!menu.offered.isEmpty()); // the field's menu does not block
+    QVERIFY2(!menu.offered.join(u'\n').contains(QStringLiteral("obrázok")),
+             qPrintable(menu.offered.join(u'\n')));
     CheckNothingElseChanged();
 }
 
