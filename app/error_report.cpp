@@ -1,5 +1,7 @@
 #include "error_report.h"
 
+#include "text.h"
+
 #include <QAbstractButton>
 #include <QIcon>
 #include <QMessageBox>
@@ -17,10 +19,6 @@ void KillNow() {
 }
 
 KillProgramFn killProgram = &KillNow;
-
-QString FromUtf8(const std::string& s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 } // namespace
 

@@ -1,12 +1,16 @@
 #include "tedit.h"
 
-#include <QRegularExpression>
+#include "text.h"
+
+#include "program/window.h"
+
 #include <QValidator>
 
-namespace {
+#include <optional>
+#include <string>
 
-// Takes line breaks out of what the user enters, and with `digitsOnly` refuses anything
-// but the digits 0-9.
+// The field's text as the program's rule keeps it; the cursor keeps its place among the
+// characters that stay.
 class FieldValidator final : public QValidator {
 public:
     using QValidator::QValidator;
@@ -14,28 +18,25 @@ public:
     bool digitsOnly = false;
 
     State validate(QString& input, int& pos) const override {
-        static const QRegularExpression lineBreak(
-            QStringLiteral("[\\r\\n\\x{85}\\x{2028}\\x{2029}]"));
-        // The cursor keeps its place among the characters that stay.
-        pos -= int(input.left(pos).count(lineBreak));
-        input.remove(lineBreak);
-        if (digitsOnly)
-            for (const QChar c : input)
-                if (c < u'0' || c > u'9') return Invalid;
+        const std::optional<std::string> kept =
+            program::FieldInsertion(input.toStdString(), digitsOnly);
+        if (!kept) return Invalid;
+        const std::optional<std::string> before =
+            program::FieldInsertion(input.left(pos).toStdString(), false);
+        input = FromUtf8(*kept);
+        pos = int(FromUtf8(before.value_or(std::string())).size());
         return Acceptable;
     }
 };
 
-} // namespace
-
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new FieldValidator(this));
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent), validator_(new FieldValidator(this)) {
+    setValidator(validator_);
 }
 
 bool TEdit::numbersOnly() const {
-    return static_cast<const FieldValidator*>(validator())->digitsOnly;
+    return validator_->digitsOnly;
 }
 
 void TEdit::setNumbersOnly(bool on) {
-    static_cast<FieldValidator*>(const_cast<QValidator*>(validator()))->digitsOnly = on;
+    validator_->digitsOnly = on;
 }

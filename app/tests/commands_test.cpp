@@ -1,5 +1,6 @@
-// The commands on the real window: what each does to the picture, the counter P, the timer
-// and the random source, and how a failed count is reported.
+// The commands wired to the real window: each click, Enter and tick reaches its handler and
+// its result reaches the screen; the real timer ticks; a failed count shows in a real modal
+// box. The rules themselves are the program layer's, tested there.
 
 #include "error_report.h"
 #include "form_controls.h"
@@ -29,34 +30,8 @@ using picture::TRandom;
 namespace {
 
 constexpr int kHour = 3600 * 1000;
-// `before` with the butterfly of one tick added, the tick having reseeded from the clock to
-// the seed `source` last started from.
-TCanvas AfterTick(TCanvas before, const TRandom& source) {
-    TRandom rng = SourceFrom(LastSeed(source));
-    const picture::TPoint a = picture::NextAnchor(rng, 518, 407, 200);
-    picture::DrawButterfly(before, rng, a.X, a.Y);
-    return before;
-}
-
 const QString kTail = QStringLiteral(
     "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.");
-
-// A command given by a click on its button or by Enter in the field before it.
-enum class Given { Click, Return, KeypadEnter };
-
-void Give(QPushButton* button, QLineEdit* field, Given how) {
-    switch (how) {
-    case Given::Click:
-        QTest::mouseClick(button, Qt::LeftButton);
-        break;
-    case Given::Return:
-        QTest::keyClick(field, Qt::Key_Return);
-        break;
-    case Given::KeypadEnter:
-        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
-        break;
-    }
-}
 
 } // namespace
 
@@ -68,19 +43,11 @@ private slots:
     void cleanup();
 
     void firstButterflyIsSeedZeroInEveryFreshWindow();
-    void oneButterflyDrawsOnWithoutReseeding();
+    void eachEventReachesItsHandler_data();
+    void eachEventReachesItsHandler();
     void eraseWhitensWholePictureWhateverTheWindowSize();
-    void atOnceReseedsThenDrawsTheCount_data();
-    void atOnceReseedsThenDrawsTheCount();
-    void startingGradualDrawingResetsCountAndDrawsNothing_data();
-    void startingGradualDrawingResetsCountAndDrawsNothing();
-    void gradualDrawsUntilCountReachesTarget();
     void timerTicksDriveGradualDrawing();
     void secondClickResetsCountWithoutRestartingTimer();
-    void targetIsReadAtEveryTick();
-    void targetNotAheadOfCountNeverStops_data();
-    void targetNotAheadOfCountNeverStops();
-    void badTargetStillDrawsAndKeepsTicking();
     void reportShowsFailureInModalBox();
     void reportTextEndsInOneFullStop_data();
     void reportTextEndsInOneFullStop();
@@ -133,16 +100,82 @@ void CommandsTest::firstButterflyIsSeedZeroInEveryFreshWindow() {
     QVERIFY(SamePicture(first, expected));
 }
 
-void CommandsTest::oneButterflyDrawsOnWithoutReseeding() {
-    TCanvas expected = Picture();
-    TRandom rng;
-    for (int i = 0; i < 3; ++i) {
-        form_->Button1Click();
-        const picture::TPoint a = picture::NextAnchor(rng, 518, 407, 200);
-        picture::DrawButterfly(expected, rng, a.X, a.Y);
-    }
-    QVERIFY(SamePicture(Picture(), expected));
-    QVERIFY(SameSource(form_->Program().RandomSource(), rng));
+using Event = std::function<void(const FormControls&)>;
+
+void CommandsTest::eachEventReachesItsHandler_data() {
+    QTest::addColumn<Event>("event");
+    QTest::addColumn<QString>("edit1");
+    QTest::addColumn<QString>("edit2");
+    QTest::addColumn<int>("butterflies"); // on the picture afterwards; one was there before
+    QTest::addColumn<bool>("reseeded");
+    QTest::addColumn<bool>("timerOn");
+    QTest::addColumn<int>("reports");
+
+    const auto click = []<class T>(T* FormControls::*control) {
+        return Event([control](const FormControls& c) {
+            QTest::mouseClick(c.*control, Qt::LeftButton, {}, QPoint(5, 5));
+        });
+    };
+    const auto key = [](TEdit* FormControls::*field, Qt::Key k, Qt::KeyboardModifiers m) {
+        return Event([=](const FormControls& c) { QTest::keyClick(c.*field, k, m); });
+    };
+    QTest::newRow("click on Motýľ") << click(&FormControls::Button1) << ""
+                                    << "" << 2 << false << false << 0;
+    QTest::newRow("click on Zmazať") << click(&FormControls::Button2) << ""
+                                     << "" << 0 << false << false << 0;
+    QTest::newRow("click on motýľov") << click(&FormControls::Button3) << "3"
+                                      << "" << 4 << true << false << 0;
+    QTest::newRow("Return in Edit1") << key(&FormControls::Edit1, Qt::Key_Return, {}) << "3"
+                                     << "" << 4 << true << false << 0;
+    QTest::newRow("keypad Enter in Edit1")
+        << key(&FormControls::Edit1, Qt::Key_Enter, Qt::KeypadModifier) << "2"
+        << "" << 3 << true << false << 0;
+    QTest::newRow("Return in an empty Edit1") << key(&FormControls::Edit1, Qt::Key_Return, {}) << ""
+                                              << "" << 1 << true << false << 1;
+    QTest::newRow("click on motýľov postupne") << click(&FormControls::Button4) << ""
+                                               << "2" << 1 << false << true << 0;
+    // Starting reads no target: a bad one is reported by the first tick, not by Enter.
+    QTest::newRow("Return in Edit2") << key(&FormControls::Edit2, Qt::Key_Return, {}) << ""
+                                     << "x" << 1 << false << true << 0;
+    QTest::newRow("keypad Enter in Edit2")
+        << key(&FormControls::Edit2, Qt::Key_Enter, Qt::KeypadModifier) << ""
+        << "2" << 1 << false << true << 0;
+    QTest::newRow("click on the picture") << click(&FormControls::Image1) << "3"
+                                          << "2" << 1 << false << false << 0;
+    QTest::newRow("click on the first Chcem") << click(&FormControls::Label2) << "3"
+                                              << "2" << 1 << false << false << 0;
+    QTest::newRow("click on the first question") << click(&FormControls::Label1) << "3"
+                                                 << "2" << 1 << false << false << 0;
+}
+
+void CommandsTest::eachEventReachesItsHandler() {
+    QFETCH(Event, event);
+    QFETCH(QString, edit1);
+    QFETCH(QString, edit2);
+    QFETCH(int, butterflies);
+    QFETCH(bool, reseeded);
+    QFETCH(bool, timerOn);
+    QFETCH(int, reports);
+
+    const FormControls c = Controls(*form_);
+    c.Timer1->setInterval(kHour); // no tick of its own during the test
+    form_->Button1Click();
+    c.Edit1->setText(edit1);
+    c.Edit2->setText(edit2);
+    const std::int32_t seedBefore = form_->Program().RandomSource().RandSeed;
+    ReportAnswerer answerer(&PressOk);
+    event(c);
+
+    QCOMPARE(form_->Program().ButterflyCount(), std::uint64_t(butterflies));
+    QCOMPARE(form_->Program().RandomSource().RandSeed != seedBefore, reseeded);
+    QCOMPARE(c.Timer1->isActive(), timerOn);
+    QCOMPARE(answerer.reports.size(), reports);
+    // And the picture on the screen is the program's.
+    const QImage shown = c.Image1->grab().toImage();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFF) != (Picture().PixelAt(x, y) & 0xFFFFFF))
+                QFAIL(qPrintable(QStringLiteral("screen pixel (%1, %2) differs").arg(x).arg(y)));
 }
 
 // Erasing once cleared only the part the window's client area covered; a shrunken window
@@ -175,113 +208,6 @@ void CommandsTest::eraseWhitensWholePictureWhateverTheWindowSize() {
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
             QCOMPARE(shown.pixel(x, y), qRgb(255, 255, 255));
-}
-
-void CommandsTest::atOnceReseedsThenDrawsTheCount_data() {
-    QTest::addColumn<Given>("how");
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<int>("drawn"); // -1: the count is refused
-    QTest::newRow("three") << Given::Click << "3" << 3;
-    QTest::newRow("many") << Given::Click << "250" << 250;
-    QTest::newRow("zero draws nothing") << Given::Click << "0" << 0;
-    QTest::newRow("negative draws nothing") << Given::Click << "-4" << 0;
-    QTest::newRow("empty is refused") << Given::Click << "" << -1;
-    QTest::newRow("beyond 32 bits is refused, not wrapped") << Given::Click << "4294967299" << -1;
-    QTest::newRow("Return in Edit1") << Given::Return << "3" << 3;
-    QTest::newRow("keypad Enter in Edit1") << Given::KeypadEnter << "2" << 2;
-    QTest::newRow("Return with zero draws nothing") << Given::Return << "0" << 0;
-    QTest::newRow("keypad Enter with empty is refused") << Given::KeypadEnter << "" << -1;
-}
-
-void CommandsTest::atOnceReseedsThenDrawsTheCount() {
-    QFETCH(Given, how);
-    QFETCH(QString, count);
-    QFETCH(int, drawn);
-
-    form_->Button1Click(); // leave some picture and a started source behind
-    TCanvas expected = Picture();
-    Controls(*form_).Edit1->setText(count);
-    ReportAnswerer answerer(&PressOk);
-    Give(Controls(*form_).Button3, Controls(*form_).Edit1, how);
-
-    QCOMPARE(answerer.reports.size(), drawn < 0 ? 1 : 0);
-    if (drawn < 0)
-        QCOMPARE(answerer.reports[0].text,
-                 '"' + count + QStringLiteral("\" is an invalid integer.") + kTail);
-    if (drawn > 0) {
-        QVERIFY(IsRecentTick(LastSeed(form_->Program().RandomSource())));
-        TRandom rng = SourceFrom(LastSeed(form_->Program().RandomSource()));
-        for (int i = 0; i < drawn; ++i) {
-            const std::int32_t X = rng.Random(518) - 100;
-            const std::int32_t Y = rng.Random(407) - 100;
-            picture::DrawButterfly(expected, rng, X, Y);
-        }
-        QVERIFY(SameSource(form_->Program().RandomSource(), rng));
-    } else {
-        // Reseeded before the count was read, and nothing drawn since.
-        QVERIFY(IsRecentTick(form_->Program().RandomSource().RandSeed));
-        QVERIFY(form_->Program().RandomSource().RandSeed !=
-                form_->Program().RandomSource().SeedCopy());
-    }
-    QVERIFY(SamePicture(Picture(), expected));
-    // Only the first sentence's command ran.
-    QVERIFY(!Controls(*form_).Timer1->isActive());
-    QCOMPARE(form_->Program().P(), 0);
-}
-
-void CommandsTest::startingGradualDrawingResetsCountAndDrawsNothing_data() {
-    QTest::addColumn<Given>("how");
-    QTest::addColumn<QString>("target");
-    QTest::newRow("click") << Given::Click << "2";
-    QTest::newRow("Return in Edit2") << Given::Return << "2";
-    QTest::newRow("keypad Enter in Edit2") << Given::KeypadEnter << "2";
-    // Starting reads no target: a bad one is reported by the first tick, not by Enter.
-    QTest::newRow("bad target") << Given::Return << "x";
-}
-
-void CommandsTest::startingGradualDrawingResetsCountAndDrawsNothing() {
-    QFETCH(Given, how);
-    QFETCH(QString, target);
-
-    // An earlier run has left P at 2 and the timer off.
-    Controls(*form_).Edit2->setText("2");
-    form_->Button4Click();
-    form_->Timer1Timer();
-    form_->Timer1Timer();
-    QCOMPARE(form_->Program().P(), 2);
-    QVERIFY(!Controls(*form_).Timer1->isActive());
-    Controls(*form_).Edit2->clear();
-    const TCanvas before = Picture();
-    const TRandom sourceBefore = form_->Program().RandomSource();
-    QTest::keyClicks(Controls(*form_).Edit2, target);
-    ReportAnswerer answerer(&PressOk);
-    Give(Controls(*form_).Button4, Controls(*form_).Edit2, how);
-
-    QVERIFY(Controls(*form_).Timer1->isActive());
-    QCOMPARE(Controls(*form_).Timer1->interval(), 1000);
-    QCOMPARE(form_->Program().P(), 0);
-    QCOMPARE(answerer.reports.size(), 0);
-    // Nothing drawn until the first tick.
-    QVERIFY(SamePicture(Picture(), before));
-    QVERIFY(SameSource(form_->Program().RandomSource(), sourceBefore));
-}
-
-void CommandsTest::gradualDrawsUntilCountReachesTarget() {
-    Controls(*form_).Edit2->setText("2");
-    Controls(*form_).Timer1->setInterval(kHour);
-    form_->Button4Click();
-    QVERIFY(Controls(*form_).Timer1->isActive());
-    QCOMPARE(form_->Program().P(), 0);
-
-    for (int tick = 1; tick <= 2; ++tick) {
-        const TCanvas before = Picture();
-        form_->Timer1Timer();
-        // Every tick reseeds from the clock, then draws at offset 200.
-        QVERIFY(IsRecentTick(LastSeed(form_->Program().RandomSource())));
-        QVERIFY(SamePicture(Picture(), AfterTick(before, form_->Program().RandomSource())));
-        QCOMPARE(form_->Program().P(), tick);
-        QCOMPARE(Controls(*form_).Timer1->isActive(), tick < 2);
-    }
 }
 
 // The one test that lets the timer itself tick, shortened so it does not take seconds.
@@ -317,67 +243,6 @@ void CommandsTest::secondClickResetsCountWithoutRestartingTimer() {
     }
     QCOMPARE(form_->Program().P(), 3);
     QVERIFY(!Controls(*form_).Timer1->isActive());
-}
-
-void CommandsTest::targetIsReadAtEveryTick() {
-    Controls(*form_).Edit2->setText("10");
-    Controls(*form_).Timer1->setInterval(kHour);
-    form_->Button4Click();
-    for (int i = 0; i < 4; ++i)
-        form_->Timer1Timer();
-
-    Controls(*form_).Edit2->setText("1"); // already passed: the run goes on
-    form_->Timer1Timer();
-    form_->Timer1Timer();
-    QCOMPARE(form_->Program().P(), 6);
-    QVERIFY(Controls(*form_).Timer1->isActive());
-
-    Controls(*form_).Edit2->setText("8");
-    form_->Timer1Timer();
-    QVERIFY(Controls(*form_).Timer1->isActive());
-    form_->Timer1Timer();
-    QCOMPARE(form_->Program().P(), 8);
-    QVERIFY(!Controls(*form_).Timer1->isActive());
-}
-
-void CommandsTest::targetNotAheadOfCountNeverStops_data() {
-    QTest::addColumn<QString>("target");
-    QTest::newRow("zero") << "0";
-    QTest::newRow("negative") << "-5";
-    QTest::newRow("hexadecimal zero") << "$0";
-}
-
-void CommandsTest::targetNotAheadOfCountNeverStops() {
-    QFETCH(QString, target);
-    Controls(*form_).Edit2->setText(target);
-    Controls(*form_).Timer1->setInterval(kHour);
-    form_->Button4Click();
-    for (int i = 0; i < 6; ++i)
-        form_->Timer1Timer();
-    QCOMPARE(form_->Program().P(), 6);
-    QVERIFY(Controls(*form_).Timer1->isActive());
-}
-
-// The butterfly and the count come before the failed comparison, so the run goes on.
-void CommandsTest::badTargetStillDrawsAndKeepsTicking() {
-    Controls(*form_).Edit2->setText("x");
-    Controls(*form_).Timer1->setInterval(kHour);
-    form_->Button4Click();
-    ReportAnswerer answerer(&PressOk);
-    const TCanvas before = Picture();
-    form_->Timer1Timer();
-
-    QCOMPARE(answerer.reports.size(), 1);
-    QCOMPARE(answerer.reports[0].text, "\"x\" is an invalid integer." + kTail);
-    QVERIFY(SamePicture(Picture(), AfterTick(before, form_->Program().RandomSource())));
-    QCOMPARE(form_->Program().P(), 1);
-    QVERIFY(Controls(*form_).Timer1->isActive());
-
-    Controls(*form_).Edit2->setText("2");
-    form_->Timer1Timer();
-    QCOMPARE(form_->Program().P(), 2);
-    QVERIFY(!Controls(*form_).Timer1->isActive());
-    QCOMPARE(answerer.reports.size(), 1);
 }
 
 void CommandsTest::reportShowsFailureInModalBox() {
@@ -453,7 +318,8 @@ void CommandsTest::answersOtherThanOkEndTheProgram() {
 }
 
 // Ticks go on while the report is open; a second report on top of the first would stack
-// up one box a second.
+// up one box a second. Once it is answered, the user has all the time needed to mend the
+// target: the same text is not reported again, a different bad one is.
 void CommandsTest::tickFailingWhileReportOpenShowsNoSecondReport() {
     Controls(*form_).Edit2->setText("bad");
     Controls(*form_).Timer1->setInterval(kHour);
@@ -470,9 +336,14 @@ void CommandsTest::tickFailingWhileReportOpenShowsNoSecondReport() {
     QCOMPARE(pWhileOpen, 3);
     QVERIFY(Controls(*form_).Timer1->isActive());
 
-    // Once it is answered, the next failure is reported again.
+    form_->Timer1Timer();
+    form_->Timer1Timer();
+    QCOMPARE(answerer.reports.size(), 1);
+    Controls(*form_).Edit2->setText("worse");
     form_->Timer1Timer();
     QCOMPARE(answerer.reports.size(), 2);
+    QCOMPARE(answerer.reports[1].text.section(u'\r', 0, 0),
+             QStringLiteral("\"worse\" is an invalid integer."));
 }
 
 void CommandsTest::pastedTextKeepsTheReportReadable_data() {

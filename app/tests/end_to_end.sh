@@ -67,6 +67,7 @@ picture_top=17
 button1=(768 33)
 button2=(768 88)
 button3=(768 176)
+button4=(768 280)
 edit1=(663 179)
 edit2=(663 274)
 
@@ -346,6 +347,66 @@ check_enter_carries_on() {
     log "Enter closes the report and the program carries on"
 }
 
+# Counts changes of the picture while no report is shown; fails as soon as one opens.
+# Succeeds once $1 changes have been seen since the count in $work/changes was reset.
+picture_changed_times_without_report() {
+    [ -z "$(window_named butterflies)" ] || fail "a report opened again: $(cat "$work/changes") ticks after OK"
+    local now
+    now=$(capture && picture_digest)
+    if [ "$now" != "$(cat "$work/last_digest")" ]; then
+        echo "$now" >"$work/last_digest"
+        echo $(($(cat "$work/changes") + 1)) >"$work/changes"
+    fi
+    (($(cat "$work/changes") >= $1))
+}
+
+# The picture has not changed for $1 seconds.
+picture_still_for() {
+    local now
+    now=$(capture && picture_digest)
+    if [ "$now" != "$(cat "$work/last_digest")" ]; then
+        echo "$now" >"$work/last_digest"
+        echo "$SECONDS" >"$work/still_since"
+    fi
+    ((SECONDS - $(cat "$work/still_since") >= $1))
+}
+
+# A bad target is reported once; after OK the run goes on drawing without another report,
+# so the user can mend the target, and the run then stops at it.
+check_bad_target_can_be_mended() {
+    click "${edit2[@]}"
+    xdotool key ctrl+a
+    xdotool type --delay 50 "x"
+    click "${button4[@]}"
+    local started=$SECONDS box
+    box=$(wait_window butterflies 20) || fail "a bad target opened no report"
+    xdotool windowfocus --sync "$box"
+    xdotool mousemove --window "$box" 10 10
+    xdotool key Return
+    wait_for 20 no_window_named butterflies || fail "Enter left the report open"
+    log "a bad target is reported, and OK closes the report"
+
+    # Each change of the picture is at least one more tick: three with no report.
+    capture && picture_digest >"$work/last_digest"
+    echo 0 >"$work/changes"
+    wait_for 30 picture_changed_times_without_report 3 ||
+        fail "the run drew $(cat "$work/changes") butterflies in 30 s, not 3"
+    log "three more ticks draw and report nothing"
+
+    # P can be no more than the seconds since the start; typed over the selection, the
+    # field is never empty, which would be a new bad target.
+    local target=$((SECONDS - started + 4))
+    click "${edit2[@]}"
+    xdotool key ctrl+a
+    xdotool type --delay 50 "$target"
+    capture && picture_digest >"$work/last_digest"
+    echo "$SECONDS" >"$work/still_since"
+    wait_for $((target + 20)) picture_still_for 3 || fail "the run did not stop at $target"
+    no_window_named butterflies || fail "a good target was reported"
+    app_running || fail "the program ended"
+    log "a good target then stops the run"
+}
+
 check_escape_ends_program() {
     open_report >/dev/null
     xdotool key Escape
@@ -369,6 +430,7 @@ main() {
     check_edit2_paste_drops_line_breaks
     check_two_billion_at_once
     check_enter_carries_on
+    check_bad_target_can_be_mended
     check_escape_ends_program
     echo "end to end: all checks passed"
 }

@@ -84,6 +84,8 @@ struct Model {
     long butterflies = 0;
     qsizetype reports = 0;
     QString lastReport; // the first line of the last report shown
+    // Edit2's text at the last report of a tick in this run: not reported again.
+    std::optional<QString> reportedTarget;
 
     void Paint(int n) {
         for (int i = 0; i < 6 * n; ++i)
@@ -157,7 +159,10 @@ void ModelTest::Tick() {
     model_.Paint(1);
     ++model_.P;
     if (!model_.edit2.value) {
-        model_.Reported(model_.edit2.text);
+        if (model_.reportedTarget != model_.edit2.text) {
+            model_.Reported(model_.edit2.text);
+            model_.reportedTarget = model_.edit2.text;
+        }
     } else if (*model_.edit2.value == model_.P) {
         model_.timerOn = false;
         ++timerStops_;
@@ -198,11 +203,13 @@ QString ModelTest::Step(Action action) {
         QTest::mouseClick(Controls(*form_).Button4, Qt::LeftButton);
         model_.timerOn = true;
         model_.P = 0;
+        model_.reportedTarget.reset();
         return QStringLiteral("click motýľov postupne");
     case Action::EnterSecond:
         Enter(Controls(*form_).Edit2);
         model_.timerOn = true;
         model_.P = 0;
+        model_.reportedTarget.reset();
         return QStringLiteral("Enter in Edit2");
     case Action::TypeFirst: {
         const QString text = kFirstTexts[qsizetype(rng_() % kFirstTexts.size())];

@@ -1,6 +1,7 @@
 // Gradual drawing left running with a target that is not a number, as a classroom computer
-// may be left for a day: every tick draws, counts and fails, and nobody answers the report
-// for minutes at a time.
+// may be left for a day: every tick draws, counts and fails, nobody answers the report for
+// minutes at a time, and someone now and then types another bad target, which is reported
+// again.
 
 #include "error_report.h"
 #include "form_controls.h"
@@ -106,6 +107,9 @@ void SoakTest::badTargetTicksOnWithFlatMemoryAndOneReportAtATime() {
     std::size_t settledHeap = 0;
     qsizetype settledWidgets = 0;
     while (ticks < kTicks) {
+        // A text already reported is not reported again: each report needs a new one.
+        Controls(form).Edit2->setText(ticks / kTicksPerReport % 2 ? QStringLiteral("y")
+                                                                  : QStringLiteral("x"));
         tick(); // opens the report, and the ticks behind it run before it returns
         QVERIFY2(answerer.reports.size() == 1, qPrintable(QStringLiteral("%1 reports up to tick %2")
                                                               .arg(answerer.reports.size())
