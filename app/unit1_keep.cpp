@@ -86,11 +86,15 @@ void TForm1::SavePictureAs() {
     QString title = FromUtf8(program::kSavePicture.Caption);
     if (title.endsWith(QChar(0x2026))) title.chop(1); // the menu's "a dialog follows"
     const QString extension = FromUtf8(program::kPngExtension);
-    QString path = QFileDialog::getSaveFileName(
+    QFileDialog dialog(
         this, title, QDir(folder).filePath(FromUtf8(program::kSuggestedFileName)),
         QStringLiteral("%1 (*.%2)").arg(FromUtf8(program::kPngFilterName), extension));
-    if (path.isEmpty()) return; // cancelled
-    if (QFileInfo(path).suffix().isEmpty()) path += u'.' + extension;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the extension itself, so it asks before replacing "name.png" too.
+    dialog.setDefaultSuffix(extension);
+    if (dialog.exec() != QDialog::Accepted) return; // cancelled
+    const QString path = dialog.selectedFiles().value(0);
+    if (path.isEmpty()) return;
     lastFolder_ = QFileInfo(path).absolutePath();
     SavePictureTo(path);
 }

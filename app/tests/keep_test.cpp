@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,7 +125,8 @@ QByteArray RgbBytes(const QImage& image) {
 enum class Failure { ReadOnlyFolder, ReadOnlyFolderWithFile, DiskFullWithFile, MissingFolder };
 
 // The file dialog as a user answers it: what it suggested, then `choose` typed in as the
-// file name, or cancelled when `choose` is empty.
+// file name, or cancelled when `choose` is empty. A question the dialog asks (replace an
+// existing file?) is answered No, and then the dialog is cancelled.
 class DialogAnswerer : public QObject {
 public:
     explicit DialogAnswerer(QString choose) : choose_(std::move(choose)) {
@@ -133,10 +136,20 @@ public:
 
     QStringList suggested;
     QStringList titles;
+    QStringList questions;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* question = qobject_cast<QMessageBox*>(watched);
+            question && event->type() == QEvent::Show && dialog_) {
+            questions << question->text();
+            QTimer::singleShot(0, question, [this, question] {
+                question->button(QMessageBox::No)->click();
+                if (dialog_) QTimer::singleShot(0, dialog_, [this] { dialog_->reject(); });
+            });
+        }
         auto* dialog = qobject_cast<QFileDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show) dialog_ = dialog;
         if (dialog && event->type() == QEvent::Show)
             QTimer::singleShot(0, dialog, [this, dialog] {
                 suggested << dialog->selectedFiles().value(0);
@@ -150,6 +163,7 @@ protected:
 
 private:
     QString choose_;
+    QPointer<QFileDialog> dialog_;
 };
 
 // A menu as a user answers it: what it offered, then item `item` chosen with the keyboard
@@ -203,6 +217,7 @@ private slots:
     void eachWayReachesItsCommand();
     void shiftF10InAFieldOpensTheFieldsOwnMenu();
     void saveDialogSuggestsPicturesThenTheLastFolder();
+    void nameWithoutExtensionAsksBeforeReplacing();
 
 private:
     void DrawSome();
@@ -441,6 +456,29 @@ void KeepTest::saveDialogSuggestsPicturesThenTheLastFolder() {
         form_->SavePictureAs();
         QCOMPARE(dialog.suggested, QStringList{elsewhere.filePath(QStringLiteral("motýle.png"))});
     }
+    CheckNothingElseChanged();
+}
+
+// A name typed without its extension still names the existing "kresba.png": the dialog asks
+// before replacing it, and No keeps it whole.
+void KeepTest::nameWithoutExtensionAsksBeforeReplacing() {
+    QTemporaryDir elsewhere;
+    const QString existing = elsewhere.filePath(QStringLiteral("kresba.png"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier drawing");
+    }
+    {
+        DialogAnswerer dialog(elsewhere.filePath(QStringLiteral("kresba")));
+        form_->SavePictureAs();
+        QCOMPARE(dialog.questions.size(), 1);
+        QVERIFY2(dialog.questions[0].contains(QStringLiteral("kresba.png")),
+                 qPrintable(dialog.questions[0]));
+    }
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("an earlier drawing"));
     CheckNothingElseChanged();
 }
 
