@@ -2,6 +2,8 @@
 
 #include "text.h"
 
+#include "program/window.h"
+
 #include <commctrl.h>
 
 #include <optional>
@@ -35,19 +37,24 @@ LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
     case WM_CHAR:
         if (wParam == 1) return 0; // Ctrl+A, handled above
         // Control characters (backspace, Ctrl+C ...) pass; ES_NUMBER is the first guard.
-        if (digitsOnly && wParam >= 0x20 && (wParam < L'0' || wParam > L'9')) {
-            MessageBeep(MB_OK);
-            return 0;
+        if (wParam >= 0x20) {
+            const wchar_t typed = static_cast<wchar_t>(wParam);
+            if (!program::FieldInsertion(WideToUtf8({&typed, 1}), digitsOnly != 0)) {
+                MessageBeep(MB_OK);
+                return 0;
+            }
         }
         break;
     case WM_PASTE:
         if (const std::optional<std::wstring> pasted = ClipboardText(edit)) {
-            const std::optional<std::wstring> kept =
-                digitsOnly ? DigitsOnlyPaste(*pasted) : DropLineBreaks(*pasted);
-            if (kept)
-                SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kept->c_str()));
-            else
+            const std::optional<std::string> kept =
+                program::FieldInsertion(WideToUtf8(*pasted), digitsOnly != 0);
+            if (kept) {
+                const std::wstring wide = Utf8ToWide(*kept);
+                SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+            } else {
                 MessageBeep(MB_OK);
+            }
         }
         return 0;
     case WM_NCDESTROY:
