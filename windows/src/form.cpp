@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessible.h"
 #include "dpi.h"
 #include "edit.h"
 #include "fonts.h"
@@ -7,6 +8,7 @@
 #include "text.h"
 #include "win_error.h"
 
+#include "program/describe.h"
 #include "program/report.h"
 #include "program/window.h"
 
@@ -144,8 +146,9 @@ void TForm1::CreateControls() {
         HWND window = nullptr;
         switch (control.Kind) {
         case ControlKind::Image:
-            image_ = std::make_unique<TImage>(window_.get(), id, control.Width, control.Height,
-                                              [this] { commands_.Image1Click(); });
+            image_ = std::make_unique<TImage>(
+                window_.get(), id, control, [this] { commands_.Click("Image1"); },
+                [this] { return program::PictureDescription(commands_.ButterflyCount()); });
             window = image_->Handle();
             break;
         case ControlKind::Button:
@@ -168,6 +171,7 @@ void TForm1::CreateControls() {
             break;
         }
         if (!window) throw WindowsError("CreateWindowEx (" + std::string(control.Name) + ")");
+        if (control.Kind != ControlKind::Image) NameForScreenReaders(window, control);
         controls_[i] = window;
     }
     // Reading order is the children's order, which Tab follows too.

@@ -1,5 +1,6 @@
 #include "image.h"
 
+#include "accessible.h"
 #include "win_error.h"
 
 #include <algorithm>
@@ -27,9 +28,11 @@ void RegisterClassOnce(WNDPROC proc) {
 
 } // namespace
 
-TImage::TImage(HWND parent, int id, std::int32_t width, std::int32_t height,
-               std::function<void()> onClick)
-    : width_(width), height_(height), onClick_(std::move(onClick)) {
+TImage::TImage(HWND parent, int id, const program::Control& control, std::function<void()> onClick,
+               std::function<std::string()> describe)
+    : width_(control.Width), height_(control.Height), control_(control),
+      onClick_(std::move(onClick)), describe_(std::move(describe)) {
+    const std::int32_t width = width_, height = height_;
     assert(width > 0 && height > 0);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -76,6 +79,10 @@ LRESULT TImage::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerGetObject(window, wParam, lParam, control_, describe_))
+            return answer;
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_PAINT:
         Paint(window);
         return 0;

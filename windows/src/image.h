@@ -3,6 +3,8 @@
 
 #include "handles.h"
 
+#include "program/layout.h"
+
 #include "picture/colour.h"
 
 #include <windows.h>
@@ -11,14 +13,16 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 
 class TImage {
 public:
-    // Creates the bitmap of width x height pixels (both > 0) and the child window of
-    // `parent` with control id `id`; `onClick` runs for each click on it. Throws a
-    // WindowsError when the system refuses.
-    TImage(HWND parent, int id, std::int32_t width, std::int32_t height,
-           std::function<void()> onClick);
+    // Creates the bitmap of the layout's `control` size (width and height > 0) and the child
+    // window of `parent` with control id `id`; `onClick` runs for each click on it, and
+    // `describe` tells screen readers what the picture shows. Throws a WindowsError when the
+    // system refuses.
+    TImage(HWND parent, int id, const program::Control& control, std::function<void()> onClick,
+           std::function<std::string()> describe);
     TImage(const TImage&) = delete;
     TImage& operator=(const TImage&) = delete;
 
@@ -39,7 +43,9 @@ private:
 
     std::int32_t width_, height_;
     int zoom_ = 1;
+    const program::Control& control_;
     std::function<void()> onClick_;
+    std::function<std::string()> describe_;
     bool pressed_ = false;
     // Destroyed in reverse: the window first, so nothing paints from a freed bitmap.
     UniqueBitmap bitmap_;

@@ -9,15 +9,32 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <exception>
 #include <string>
+
+namespace {
+
+struct ComApartment {
+    ComApartment() : ok(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+    ~ComApartment() {
+        if (ok) CoUninitialize();
+    }
+    bool ok;
+};
+
+} // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     // 1. Initialise the application.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     LoadCaptionFont(instance);
+    // Screen readers reach the controls' objects through COM.
+    const ComApartment com;
     std::string failure;
     try {
         TForm1 form(instance); // 2. create Form1 from its stored layout
