@@ -213,7 +213,8 @@ int TForm1::Run(int show) {
     // Focus rectangles wait for the first key, unless the user always wants them.
     BOOL alwaysCues = FALSE;
     SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &alwaysCues, 0);
-    if (!alwaysCues)
+    keyboardCues_ = alwaysCues != FALSE;
+    if (!keyboardCues_)
         SendMessageW(window_.get(), WM_CHANGEUISTATE,
                      MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
     UpdateWindow(window_.get());
@@ -232,9 +233,13 @@ int TForm1::Run(int show) {
 }
 
 void TForm1::ShowKeyboardCues() {
-    if (window_ && (SendMessageW(window_.get(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS))
-        SendMessageW(window_.get(), WM_CHANGEUISTATE,
-                     MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    if (keyboardCues_ || !window_) return;
+    keyboardCues_ = true;
+    SendMessageW(window_.get(), WM_CHANGEUISTATE,
+                 MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    // A button that does not repaint on the change itself.
+    if (const HWND focus = GetFocus(); focus && GetParent(focus) == window_.get())
+        InvalidateRect(focus, nullptr, FALSE);
 }
 
 std::string_view TForm1::NameOf(HWND window) const {
@@ -347,8 +352,10 @@ void TForm1::DrawButton(const DRAWITEMSTRUCT& item) {
         const SelectedObject font(item.hDC, buttonFont_.get());
         DrawTextW(item.hDC, caption.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
-    // Only once the user works by keyboard, as the system's own buttons do.
-    if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+    // Only once the user works by keyboard, as the system's own buttons do. Our own record
+    // counts too: not every system passes ODS_NOFOCUSRECT.
+    const bool cuesHidden = (item.itemState & ODS_NOFOCUSRECT) || !keyboardCues_;
+    if ((item.itemState & ODS_FOCUS) && !cuesHidden) {
         RECT focus = item.rcItem;
         InflateRect(&focus, -Scale(4, dpi_), -Scale(4, dpi_));
         DrawFocusRect(item.hDC, &focus);

@@ -71,5 +71,7 @@ private:
     std::unique_ptr<TImage> image_;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     bool highContrast_ = false;
+    // Focus rectangles are shown: the user has pressed a key, or always wants them.
+    bool keyboardCues_ = false;
     std::uint64_t describedCount_ = 0;
 };
