@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "accessible.h"
+#include "caption_colour.h"
 #include "dpi.h"
 #include "edit.h"
 #include "fonts.h"
@@ -50,10 +51,6 @@ static_assert(TabStopsFollowReadingOrder());
 
 int Scale(std::int32_t value, UINT dpi) {
     return MulDiv(value, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
-}
-
-COLORREF ToColorRef(picture::TColor colour) {
-    return static_cast<COLORREF>(colour); // both 0x00BBGGRR
 }
 
 std::wstring ModulePath() {
@@ -332,9 +329,7 @@ void TForm1::ReadContrast() {
 }
 
 COLORREF TForm1::CaptionColour(std::size_t index) const {
-    const picture::TColor colour = kControls[index].Color;
-    if (highContrast_ || colour == program::clWindowText) return GetSysColor(COLOR_BTNTEXT);
-    return ToColorRef(colour);
+    return ::CaptionColour(kControls[index], highContrast_, GetSysColor(COLOR_BTNTEXT));
 }
 
 void TForm1::DrawButton(const DRAWITEMSTRUCT& item) {
