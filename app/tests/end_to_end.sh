@@ -139,6 +139,9 @@ focus_field() {
         fail "$1 did not take the focus; the focus is on \"$(focused_control)\" $(cat "$work/probe.log")"
 }
 
+# Succeeds once Form1 is shown or the program has ended.
+form_or_ended() { [ -n "$(window_named Form1)" ] || ! app_running; }
+
 # How the program stands, for a failure's message.
 program_state() {
     if app_running; then
@@ -225,8 +228,10 @@ start_program() {
         "$program" >"$work/app.log" 2>&1 &
     fi
     app_pid=$!
-    form=$(wait_window Form1 "$form_timeout") ||
+    wait_for "$form_timeout" form_or_ended ||
         fail "no window titled Form1 after $form_timeout s; $(program_state)"
+    form=$(window_named Form1)
+    [ -n "$form" ] || fail "no window titled Form1: $(program_state)"
     if [ "$runner" = wine ]; then
         # Ready for input once its controls answer, the first button focused.
         wait_for 60 focused_is "Motýľ" ||
