@@ -35,10 +35,10 @@ case $runner in
 native) ;;
 wine)
     : "${WINEPREFIX:?the wine runner needs WINEPREFIX}"
-    [ -n "$report_reader" ] && [ -n "$accessible_probe" ] || {
+    if [ -z "$report_reader" ] || [ -z "$accessible_probe" ]; then
         echo "the wine runner needs --report-reader and --accessible-probe" >&2
         exit 2
-    }
+    fi
     export WINEPREFIX WINEDEBUG=-all
     ;;
 *)
@@ -131,11 +131,13 @@ focused_is() { [ "$(focused_control)" = "$1" ]; }
 # Clicks into field $1 (edit1 or edit2) and, under Wine, waits until it has the focus: keys
 # sent before would reach no field.
 focus_field() {
-    local -n place=$1
-    local name_var=${1}_name
-    click "${place[@]}"
+    local name
+    case $1 in
+    edit1) click "${edit1[@]}" && name=$edit1_name ;;
+    edit2) click "${edit2[@]}" && name=$edit2_name ;;
+    esac
     [ "$runner" = wine ] || return 0
-    wait_for 30 focused_is "${!name_var}" ||
+    wait_for 30 focused_is "$name" ||
         fail "$1 did not take the focus; the focus is on \"$(focused_control)\" $(cat "$work/probe.log")"
 }
 
@@ -223,6 +225,10 @@ start_program() {
     if [ "$runner" = wine ]; then
         # A wineserver started without this display would keep the window off it.
         end_wineserver
+        # The prefix's desktop comes up with its first program, and one that asks for the
+        # screen before then may be told of a default 1024 x 768 one: a first program that
+        # shows nothing brings it up. It finds no Form1 and says so.
+        focused_control >/dev/null 2>&1 || true
         timeout 600 wine "$program" >"$work/app.log" 2>&1 &
     else
         "$program" >"$work/app.log" 2>&1 &
