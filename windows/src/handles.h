@@ -21,6 +21,22 @@ struct MemoryDcDeleter {
 // A DC made with CreateCompatibleDC.
 using UniqueMemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, MemoryDcDeleter>;
 
+// A window's (or the screen's, for nullptr) DC from GetDC, released with its owner.
+class WindowDc {
+public:
+    explicit WindowDc(HWND window) noexcept : window_(window), dc_(GetDC(window)) {}
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    ~WindowDc() {
+        if (dc_) ReleaseDC(window_, dc_);
+    }
+    HDC get() const noexcept { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
 // Keeps `object` selected into `dc` for its lifetime, then puts back what was there.
 class SelectedObject {
 public:

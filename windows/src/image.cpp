@@ -71,6 +71,12 @@ LRESULT CALLBACK TImage::Proc(HWND window, UINT message, WPARAM wParam, LPARAM l
                           reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     auto* self = reinterpret_cast<TImage*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self && message == WM_NCDESTROY) {
+        // Destroyed with Form1: nothing is left to free.
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        (void)self->window_.release();
+        self = nullptr;
+    }
     return self ? self->Handle(window, message, wParam, lParam)
                 : DefWindowProcW(window, message, wParam, lParam);
 }
