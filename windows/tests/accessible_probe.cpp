@@ -4,6 +4,9 @@
 // Usage: accessible_probe tree    one line per child window in window order:
 //                                 ROLE <tab> NAME <tab> DESCRIPTION
 //        accessible_probe focus   the name of the control that has the keyboard focus
+//        accessible_probe description-change SECONDS
+//                                 "ready" once listening, then the name of the first control
+//                                 that tells of a new description within SECONDS
 // Prints UTF-8; exits with 1 when Form1 or an answer is missing.
 
 #include "text.h"
@@ -113,12 +116,51 @@ int Focus(HWND form) {
     return 0;
 }
 
+// Set by the hook when Form1's picture says its description has changed.
+HWND changedWindow = nullptr;
+
+void CALLBACK OnDescriptionChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                                  DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) changedWindow = window;
+}
+
+// Prints "ready" once listening, then the name of the first control of Form1 whose
+// description changes, within `seconds`.
+int DescriptionChange(HWND form, int seconds) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(form, &process);
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                        OnDescriptionChange, process, 0, WINEVENT_OUTOFCONTEXT);
+    if (!hook) {
+        std::fputs("cannot listen to Form1's events\n", stderr);
+        return 1;
+    }
+    Print("ready\n");
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds) * 1000;
+    MSG message;
+    while (!changedWindow && GetTickCount64() < deadline) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+    UnhookWinEvent(hook);
+    if (!changedWindow || GetParent(changedWindow) != form) {
+        std::fputs("no control of Form1 told of a new description\n", stderr);
+        return 1;
+    }
+    const Accessible object(changedWindow);
+    Print((object ? object.Name() : std::string("?")) + "\n");
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    const std::wstring command = argc == 2 ? argv[1] : L"";
-    if (command != L"tree" && command != L"focus") {
-        std::fputs("usage: accessible_probe tree|focus\n", stderr);
+    const std::wstring command = argc >= 2 ? argv[1] : L"";
+    if (!(argc == 2 && (command == L"tree" || command == L"focus")) &&
+        !(argc == 3 && command == L"description-change")) {
+        std::fputs("usage: accessible_probe tree|focus|description-change SECONDS\n", stderr);
         return 2;
     }
     const HWND form = FindWindowW(nullptr, L"Form1");
@@ -127,5 +169,6 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     const ComApartment com;
+    if (command == L"description-change") return DescriptionChange(form, _wtoi(argv[2]));
     return command == L"tree" ? Tree(form) : Focus(form);
 }

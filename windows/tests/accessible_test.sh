@@ -14,6 +14,7 @@ probe=$2
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+listener_pid=""
 form=""
 
 # Client coordinates of the controls the test clicks or looks at.
@@ -36,6 +37,7 @@ fail() {
 source "$(dirname "${BASH_SOURCE[0]}")/../../testing/processes.sh"
 
 cleanup() {
+    stop "$listener_pid"
     stop "$app_pid"
     end_wineserver
     stop "$xvfb_pid"
@@ -134,8 +136,18 @@ check_keyboard() {
 }
 
 check_picture_description() {
+    # A reader listening is told when the description changes, not only when it asks.
+    timeout 120 wine "$probe" description-change 60 >"$work/change" 2>"$work/change.log" &
+    listener_pid=$!
+    wait_for 60 grep -q ready "$work/change" ||
+        fail "the listener did not start: $(cat "$work/change.log")"
     click "${button1[@]}"
     wait_description "1 motýľ"
+    local status=0
+    wait "$listener_pid" || status=$?
+    listener_pid=""
+    [ "$status" = 0 ] && [ "$(tr -d '\r' <"$work/change" | sed -n 2p)" = "Obrázok" ] ||
+        fail "no description change of Obrázok was told: $(cat "$work/change" "$work/change.log")"
     click "${edit1[@]}"
     wait_focus "Koľko motýľov"
     xdotool type --delay 50 "3"
@@ -143,7 +155,7 @@ check_picture_description() {
     wait_description "4 motýle"
     click "${button2[@]}"
     wait_description "0 motýľov"
-    log "the picture's description follows Motýľ, Enter in Edit1 and Zmazať"
+    log "the picture's description follows Motýľ (told as it changes), Enter in Edit1 and Zmazať"
 }
 
 # A bad target reports once; the run goes on quietly until the user mends it, then stops.
