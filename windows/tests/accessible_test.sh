@@ -95,6 +95,8 @@ start() {
 }
 
 check_tree() {
+    # The Slovak quotation marks are part of the texts.
+    # shellcheck disable=SC1111
     {
         printf '%s\t%s\t%s\n' \
             graphic "Obrázok" "0 motýľov" \
