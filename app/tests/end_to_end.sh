@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The program end to end on a real X server: real input events in, the screen read back.
 #
-# Usage: end_to_end.sh [--runner native|wine] [--report-reader READER.exe] PROGRAM SEED0_HELPER
-#                      [SCREENSHOT.png]
+# Usage: end_to_end.sh [--runner native|wine] [--report-reader READER.exe]
+#                      [--accessible-probe PROBE.exe] PROGRAM SEED0_HELPER [SCREENSHOT.png]
 #   --runner         how PROGRAM starts: as it is (the default), or a Windows build under Wine
 #                    in $WINEPREFIX, which must be set
 #   --report-reader  a Windows program printing the message of the shown box titled by its
 #                    argument (report_text.cpp); needed by the wine runner, whose message box
 #                    offers its text no other way. The Qt box's text is compared by the app's
 #                    own tests.
+#   --accessible-probe a Windows program printing the accessible name of Form1's focused
+#                    control (accessible_probe.cpp); needed by the wine runner, whose keys
+#                    must wait until Wine has moved the focus
 #   PROGRAM          the butterflies executable
 #   SEED0_HELPER     prints where the first butterfly's fills must be (seed0_butterfly.cpp)
 #   SCREENSHOT       if given, the window with a few butterflies is saved there
@@ -18,10 +21,12 @@ set -euo pipefail
 
 runner=native
 report_reader=""
+accessible_probe=""
 while :; do
     case ${1:-} in
     --runner) runner=$2 ;;
     --report-reader) report_reader=$2 ;;
+    --accessible-probe) accessible_probe=$2 ;;
     *) break ;;
     esac
     shift 2
@@ -30,10 +35,10 @@ case $runner in
 native) ;;
 wine)
     : "${WINEPREFIX:?the wine runner needs WINEPREFIX}"
-    [ -n "$report_reader" ] || {
-        echo "the wine runner needs --report-reader" >&2
+    if [ -z "$report_reader" ] || [ -z "$accessible_probe" ]; then
+        echo "the wine runner needs --report-reader and --accessible-probe" >&2
         exit 2
-    }
+    fi
     export WINEPREFIX WINEDEBUG=-all
     ;;
 *)
@@ -70,6 +75,13 @@ button3=(768 176)
 button4=(768 280)
 edit1=(663 179)
 edit2=(663 274)
+# The fields' accessible names, which tell which one has the focus.
+edit1_name="Koľko motýľov"
+edit2_name="Koľko motýľov postupne"
+# A Wine program's first window can take long to come on a loaded machine: the prefix's
+# services start with it.
+form_timeout=30
+[ "$runner" != wine ] || form_timeout=180
 
 log() { echo "-- $*"; }
 
@@ -110,6 +122,39 @@ wait_window() {
 }
 
 no_window_named() { [ -z "$(window_named "$1")" ]; }
+
+# The accessible name of Form1's focused control (wine runner).
+focused_control() {
+    timeout 60 wine "$accessible_probe" focus 2>"$work/probe.log" | tr -d '\r'
+}
+focused_is() { [ "$(focused_control)" = "$1" ]; }
+
+# Clicks into field $1 (edit1 or edit2) and, under Wine, waits until it has the focus: keys
+# sent before would reach no field.
+focus_field() {
+    local name
+    case $1 in
+    edit1) click "${edit1[@]}" && name=$edit1_name ;;
+    edit2) click "${edit2[@]}" && name=$edit2_name ;;
+    esac
+    [ "$runner" = wine ] || return 0
+    wait_for 30 focused_is "$name" ||
+        fail "$1 did not take the focus; the focus is on \"$(focused_control)\" $(cat "$work/probe.log")"
+}
+
+# Succeeds once Form1 is shown or the program has ended.
+form_or_ended() { [ -n "$(window_named Form1)" ] || ! app_running; }
+
+# How the program stands, for a failure's message.
+program_state() {
+    if app_running; then
+        echo "the program is running"
+    else
+        local status=0
+        wait "$app_pid" 2>/dev/null || status=$?
+        echo "the program has ended with exit code $status"
+    fi
+}
 
 # Clicks at (x, y) in the main window.
 click() {
@@ -181,12 +226,24 @@ start_program() {
     if [ "$runner" = wine ]; then
         # A wineserver started without this display would keep the window off it.
         end_wineserver
+        # The prefix's desktop comes up with its first program, and one that asks for the
+        # screen before then may be told of a default 1024 x 768 one: a first program that
+        # shows nothing brings it up. It finds no Form1 and says so.
+        focused_control >/dev/null 2>&1 || true
         timeout 600 wine "$program" >"$work/app.log" 2>&1 &
     else
         "$program" >"$work/app.log" 2>&1 &
     fi
     app_pid=$!
-    form=$(wait_window Form1 30) || fail "no window titled Form1"
+    wait_for "$form_timeout" form_or_ended ||
+        fail "no window titled Form1 after $form_timeout s; $(program_state)"
+    form=$(window_named Form1)
+    [ -n "$form" ] || fail "no window titled Form1: $(program_state)"
+    if [ "$runner" = wine ]; then
+        # Ready for input once its controls answer, the first button focused.
+        wait_for 60 focused_is "Motýľ" ||
+            fail "Form1 is shown but does not answer: $(cat "$work/probe.log"); $(program_state)"
+    fi
     log "program $app_pid shows window $form"
 }
 
@@ -225,7 +282,7 @@ check_first_butterfly_is_seed_zero() {
 
 # A few butterflies at once, for the picture of the window; leaves Edit1 empty again.
 draw_some_at_once() {
-    click "${edit1[@]}"
+    focus_field edit1
     xdotool type --delay 50 "12"
     click "${button3[@]}"
     local before
@@ -237,7 +294,7 @@ draw_some_at_once() {
         import -silent -window "$form" -strip "png:$screenshot"
         log "screenshot saved to $screenshot"
     fi
-    click "${edit1[@]}"
+    focus_field edit1
     xdotool key ctrl+a BackSpace
 }
 
@@ -254,16 +311,16 @@ screen_settled() {
 # Typed into Edit1, only the digits stay: "a3-" leaves "3", which draws; any letter or sign
 # left in it would open the report instead.
 check_edit1_takes_digits_only() {
-    click "${edit1[@]}"
+    focus_field edit1
     xdotool type --delay 50 "a3-"
     local before
     before=$(capture && picture_digest)
     click "${button3[@]}"
     wait_for 20 eval '[ "$(capture && picture_digest)" != "$before" ]' ||
-        fail "Edit1 did not keep only the digits of a3-"
+        fail "Edit1 did not keep only the digits of a3-: motýľov drew nothing within 20 s"
     no_window_named butterflies || fail "Edit1 took more than digits"
     log "Edit1 takes digits only"
-    click "${edit1[@]}"
+    focus_field edit1
     xdotool key ctrl+a BackSpace
 }
 
@@ -271,7 +328,7 @@ check_edit1_takes_digits_only() {
 # would still be part of the count. The field's whole text is copied back to be read.
 paste_into_edit2_leaves() { # PASTED KEPT: files
     offer_clipboard "$1"
-    click "${edit2[@]}"
+    focus_field edit2
     xdotool key ctrl+a BackSpace ctrl+v ctrl+a ctrl+c
     local status=0
     wait_for 5 clipboard_holds "$2" || status=$?
@@ -288,14 +345,14 @@ check_edit2_paste_drops_line_breaks() {
         fail "pasting CR 1 CR LF 2 LF into Edit2 left: $(od -An -c "$work/clipboard")"
     fi
     log "a paste into Edit2 loses its line breaks"
-    click "${edit2[@]}"
+    focus_field edit2
     xdotool key ctrl+a BackSpace
 }
 
 # Two billion at once must not fall back to painting them one by one (hours): the picture
 # changes within a loose bound and the program still answers afterwards.
 check_two_billion_at_once() {
-    click "${edit1[@]}"
+    focus_field edit1
     xdotool type --delay 50 "2000000000"
     local before
     before=$(capture && picture_digest)
@@ -304,7 +361,7 @@ check_two_billion_at_once() {
         fail "2000000000 butterflies did not appear within 30 s"
     app_running || fail "the program ended while drawing 2000000000 butterflies"
     log "2000000000 butterflies at once appear promptly"
-    click "${edit1[@]}"
+    focus_field edit1
     xdotool key ctrl+a BackSpace
 }
 

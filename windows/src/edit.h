@@ -1,7 +1,8 @@
 #pragma once
-// The count fields' keyboard: Ctrl+A selects all, a paste loses its line breaks (the control
-// would keep a lone CR, unseen yet part of the count), and a digits-only field keeps only
-// the digits of what is typed or pasted.
+// The count fields' keyboard: Ctrl+A selects all, and whatever is typed, pasted or committed
+// by an input method goes through the program's field rule (a paste loses its line breaks, which
+// the control would otherwise keep as an unseen part of the count; a digits-only field refuses
+// anything else).
 
 #include <windows.h>
 

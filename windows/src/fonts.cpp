@@ -1,35 +1,33 @@
 #include "fonts.h"
 
+#include "dpi.h"
 #include "resource_ids.h"
+#include "text.h"
 
-namespace {
-
-// The family name inside the embedded file.
-const wchar_t kCaptionFace[] = L"Liberation Sans";
-
-} // namespace
+#include <string>
 
 void LoadCaptionFont(HINSTANCE instance) {
     const HRSRC resource = FindResourceW(instance, MAKEINTRESOURCEW(IDR_CAPTION_FONT),
                                          MAKEINTRESOURCEW(10) /* RT_RCDATA */);
-    if (!resource) return; // captions fall back to a system face
+    if (!resource) return;
     const HGLOBAL data = LoadResource(instance, resource);
     DWORD fonts = 0;
+    // Private to this process and freed with it.
     AddFontMemResourceEx(LockResource(data), SizeofResource(instance, resource), nullptr, &fonts);
 }
 
-HFONT CreateControlFont(program::CaptionFont kind, UINT dpi) {
+UniqueFont CreateControlFont(program::CaptionFont kind, UINT dpi) {
     if (kind == program::CaptionFont::Default) {
-        NONCLIENTMETRICSW metrics{};
-        metrics.cbSize = sizeof metrics;
-        if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
-            return CreateFontIndirectW(&metrics.lfMessageFont);
-        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+        LOGFONTW font{};
+        return UniqueFont(MessageFontForDpi(font, dpi) ? CreateFontIndirectW(&font) : nullptr);
     }
     const int pixels = kind == program::CaptionFont::Button ? program::kButtonFontHeight
                                                             : program::kLabelFontHeight;
+    // The embedded file holds the first face; without it the font mapper picks a sans serif.
+    const std::wstring face = Utf8ToWide(program::kCaptionFontFaces.front());
     // A negative height is the character height, without the internal leading.
-    return CreateFontW(-MulDiv(pixels, static_cast<int>(dpi), 96), 0, 0, 0, FW_BOLD, FALSE, FALSE,
-                       FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       VARIABLE_PITCH | FF_SWISS, kCaptionFace);
+    return UniqueFont(CreateFontW(-MulDiv(pixels, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
+                                  0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                  OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                  VARIABLE_PITCH | FF_SWISS, face.c_str()));
 }

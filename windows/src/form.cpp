@@ -1,16 +1,20 @@
 #include "form.h"
 
+#include "accessible.h"
+#include "caption_colour.h"
+#include "dpi.h"
 #include "edit.h"
 #include "fonts.h"
-#include "program/window.h"
 #include "resource_ids.h"
 #include "text.h"
+#include "win_error.h"
 
+#include "program/describe.h"
 #include "program/report.h"
+#include "program/window.h"
 
+#include <algorithm>
 #include <cassert>
-#include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -19,24 +23,34 @@ using program::kControls;
 
 const wchar_t kClassName[] = L"TForm1";
 constexpr UINT_PTR kTimerId = 1;
-constexpr UINT kTimerInterval = 1000;
 constexpr int kFirstControlId = 100;
 
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT; // Tab moves between the controls
 
-constexpr std::size_t IndexOf(std::string_view name) {
-    for (std::size_t i = 0; i < kControls.size(); ++i)
-        if (kControls[i].Name == name) return i;
-    throw "no such control";
+constexpr std::size_t IndexOf(const program::Control& control) {
+    return static_cast<std::size_t>(&control - kControls.data());
 }
-constexpr std::size_t kImage1 = IndexOf("Image1"), kButton1 = IndexOf("Button1"),
-                      kButton2 = IndexOf("Button2"), kButton3 = IndexOf("Button3"),
-                      kButton4 = IndexOf("Button4"), kEdit1 = IndexOf("Edit1"),
-                      kEdit2 = IndexOf("Edit2"), kLabel2 = IndexOf("Label2");
+constexpr std::size_t kImage1 = IndexOf(program::ControlNamed("Image1"));
+constexpr std::size_t kEdit1 = IndexOf(program::ControlNamed("Edit1"));
+constexpr std::size_t kEdit2 = IndexOf(program::ControlNamed("Edit2"));
+constexpr std::size_t kButton1 = IndexOf(program::ControlNamed("Button1"));
+
+// The children stand in reading order, so a screen reader names each field after the label
+// before it; Tab follows the same order, so the tab stops must come in tab order there.
+constexpr bool TabStopsFollowReadingOrder() {
+    std::int32_t last = -1;
+    for (const program::Control* c : program::ControlsInReadingOrder()) {
+        if (c->TabOrder < 0) continue;
+        if (c->TabOrder != last + 1) return false;
+        last = c->TabOrder;
+    }
+    return true;
+}
+static_assert(TabStopsFollowReadingOrder());
 
 int Scale(std::int32_t value, UINT dpi) {
-    return MulDiv(value, static_cast<int>(dpi), 96);
+    return MulDiv(value, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
 }
 
 std::wstring ModulePath() {
@@ -58,52 +72,59 @@ std::string WindowText(HWND window) {
     return WideToUtf8(text);
 }
 
-} // namespace
-
-TForm1::TForm1(HINSTANCE instance)
-    : instance_(instance), commands_(*this, program::ApplicationTitle(WideToUtf8(ModulePath()))) {
+WNDCLASSEXW FormClass(HINSTANCE instance, WNDPROC proc) {
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
-    c.lpfnWndProc = &TForm1::Proc;
+    c.lpfnWndProc = proc;
     c.hInstance = instance;
+    // Icons and cursors from resources are shared: never destroyed.
     c.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_BUTTERFLIES));
     c.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_BUTTERFLIES),
                                               IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                              GetSystemMetrics(SM_CYSMICON), 0));
+                                              GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     c.lpszClassName = kClassName;
-    if (!RegisterClassExW(&c)) throw std::runtime_error("cannot register the window class");
+    return c;
+}
 
+} // namespace
+
+TForm1::TForm1(HINSTANCE instance)
+    : instance_(instance), class_(FormClass(instance, &TForm1::Proc)),
+      commands_(*this, program::ApplicationTitle(WideToUtf8(ModulePath()))) {
+    ReadContrast();
     const std::wstring caption = Utf8ToWide(program::kWindowCaption);
-    window_ = CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, program::kWindowLeft,
-                              program::kWindowTop, program::kClientWidth, program::kClientHeight,
-                              nullptr, nullptr, instance, this);
-    if (!window_) throw std::runtime_error("cannot create the window");
+    // The window is window_ from its first message on (see Proc).
+    CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, program::kWindowLeft,
+                    program::kWindowTop, program::kClientWidth, program::kClientHeight, nullptr,
+                    nullptr, instance, this);
+    if (!window_) throw WindowsError("CreateWindowEx (Form1)");
     // Its DPI is known once it exists on a monitor: the first size is scaled here.
-    dpi_ = GetDpiForWindow(window_);
+    dpi_ = WindowDpi(window_.get());
     PlaceWindow(dpi_);
     CreateControls();
+    // dpi_ follows any WM_DPICHANGED the placing brought.
     LayOut(dpi_);
     commands_.FormCreate();
     keeping_ = std::make_unique<PictureKeeping>(
-        window_, image_->Handle(),
+        window_.get(), image_->Handle(),
         [this]() -> const picture::TCanvas& { return commands_.Picture(); });
+    describedCount_ = commands_.ButterflyCount();
 }
 
 TForm1::~TForm1() {
+    // The picture's window first, while Form1 still answers its notifications.
     image_.reset();
-    if (window_) DestroyWindow(window_);
-    for (HFONT font : {buttonFont_, labelFont_, editFont_})
-        if (font) DeleteObject(font);
+    window_.reset();
 }
 
 void TForm1::PlaceWindow(UINT dpi) {
     RECT frame{0, 0, Scale(program::kClientWidth, dpi), Scale(program::kClientHeight, dpi)};
-    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, dpi);
+    AdjustFrameForDpi(frame, kStyle, kExStyle, dpi);
     const program::ScreenBox stored{program::kWindowLeft, program::kWindowTop,
-                           program::kWindowLeft + (frame.right - frame.left),
-                           program::kWindowTop + (frame.bottom - frame.top)};
+                                    program::kWindowLeft + (frame.right - frame.left),
+                                    program::kWindowTop + (frame.bottom - frame.top)};
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     const RECT storedRect{stored.Left, stored.Top, stored.Right, stored.Bottom};
@@ -111,7 +132,7 @@ void TForm1::PlaceWindow(UINT dpi) {
     const RECT& work = monitor.rcWork;
     const program::ScreenBox placed =
         program::PlaceOnWorkArea(stored, {work.left, work.top, work.right, work.bottom});
-    SetWindowPos(window_, nullptr, placed.Left, placed.Top, placed.Right - placed.Left,
+    SetWindowPos(window_.get(), nullptr, placed.Left, placed.Top, placed.Right - placed.Left,
                  placed.Bottom - placed.Top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -125,101 +146,124 @@ void TForm1::CreateControls() {
         HWND window = nullptr;
         switch (control.Kind) {
         case ControlKind::Image:
-            image_ = std::make_unique<TImage>(window_, id, control.Width, control.Height,
-                                              [this] { commands_.Image1Click(); });
+            image_ = std::make_unique<TImage>(
+                window_.get(), id, control, [this] { commands_.Click("Image1"); },
+                [this] { return program::PictureDescription(commands_.ButterflyCount()); });
             window = image_->Handle();
             break;
         case ControlKind::Button:
             // Drawn here: a themed push button cannot show a coloured caption.
             window = CreateWindowExW(0, L"BUTTON", caption.c_str(),
                                      WS_CHILD | WS_VISIBLE | tabStop | BS_OWNERDRAW, 0, 0, 0, 0,
-                                     window_, menu, instance_, nullptr);
+                                     window_.get(), menu, instance_, nullptr);
             break;
         case ControlKind::Label:
             window = CreateWindowExW(0, L"STATIC", caption.c_str(),
                                      WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOTIFY, 0, 0, 0,
-                                     0, window_, menu, instance_, nullptr);
+                                     0, window_.get(), menu, instance_, nullptr);
             break;
         case ControlKind::Edit:
             window = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", caption.c_str(),
                                      WS_CHILD | WS_VISIBLE | tabStop | ES_AUTOHSCROLL |
                                          (control.NumbersOnly ? ES_NUMBER : 0),
-                                     0, 0, 0, 0, window_, menu, instance_, nullptr);
+                                     0, 0, 0, 0, window_.get(), menu, instance_, nullptr);
             if (window) SubclassEdit(window, control.NumbersOnly);
             break;
         }
-        if (!window) throw std::runtime_error("cannot create a control");
+        if (!window) throw WindowsError("CreateWindowEx (" + std::string(control.Name) + ")");
+        if (control.Kind != ControlKind::Image) NameForScreenReaders(window, control);
         controls_[i] = window;
     }
-    // Tab follows the controls' order in the window's list: put the tab stops in tab order.
-    std::vector<std::size_t> stops;
-    for (std::size_t i = 0; i < kControls.size(); ++i)
-        if (kControls[i].TabOrder >= 0) stops.push_back(i);
-    std::sort(stops.begin(), stops.end(), [](std::size_t a, std::size_t b) {
-        return kControls[a].TabOrder < kControls[b].TabOrder;
-    });
+    // Reading order is the children's order, which Tab follows too.
     HWND after = HWND_TOP;
-    for (const std::size_t i : stops) {
-        SetWindowPos(controls_[i], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        after = controls_[i];
+    for (const program::Control* control : program::ControlsInReadingOrder()) {
+        const HWND window = controls_[IndexOf(*control)];
+        SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = window;
     }
 }
 
 void TForm1::LayOut(UINT dpi) {
-    assert(dpi > 0);
+    assert(dpi > 0 && image_);
     dpi_ = dpi;
-    for (HFONT font : {buttonFont_, labelFont_, editFont_})
-        if (font) DeleteObject(font);
-    buttonFont_ = CreateControlFont(program::CaptionFont::Button, dpi);
-    labelFont_ = CreateControlFont(program::CaptionFont::Label, dpi);
-    editFont_ = CreateControlFont(program::CaptionFont::Default, dpi);
+    // The new fonts are set before the old ones go.
+    UniqueFont buttonFont = CreateControlFont(program::CaptionFont::Button, dpi);
+    UniqueFont labelFont = CreateControlFont(program::CaptionFont::Label, dpi);
+    UniqueFont editFont = CreateControlFont(program::CaptionFont::Default, dpi);
     for (std::size_t i = 0; i < kControls.size(); ++i) {
         const program::Control& control = kControls[i];
-        const HFONT font = control.Font == program::CaptionFont::Button  ? buttonFont_
-                           : control.Font == program::CaptionFont::Label ? labelFont_
-                                                                         : editFont_;
-        SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        const HFONT font = control.Font == program::CaptionFont::Button  ? buttonFont.get()
+                           : control.Font == program::CaptionFont::Label ? labelFont.get()
+                                                                         : editFont.get();
+        if (font) SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         SetWindowPos(controls_[i], nullptr, Scale(control.Left, dpi), Scale(control.Top, dpi),
                      Scale(control.Width, dpi), Scale(control.Height, dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    if (buttonFont) buttonFont_ = std::move(buttonFont);
+    if (labelFont) labelFont_ = std::move(labelFont);
+    if (editFont) editFont_ = std::move(editFont);
     // Whole pixels only, never smoothed: at 150 % the picture stays 1:1.
-    image_->SetZoom(std::max(1, static_cast<int>(dpi) / 96));
-    InvalidateRect(window_, nullptr, TRUE);
+    image_->SetZoom(std::max(1, static_cast<int>(dpi) / USER_DEFAULT_SCREEN_DPI));
+    InvalidateRect(window_.get(), nullptr, TRUE);
 }
 
 int TForm1::Run(int show) {
-    ShowWindow(window_, show);
-    UpdateWindow(window_);
+    ShowWindow(window_.get(), show);
+    // Focus rectangles wait for the first key, unless the user always wants them.
+    BOOL alwaysCues = FALSE;
+    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &alwaysCues, 0);
+    keyboardCues_ = alwaysCues != FALSE;
+    if (!keyboardCues_)
+        SendMessageW(window_.get(), WM_CHANGEUISTATE,
+                     MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    UpdateWindow(window_.get());
     SetFocus(Control(kButton1));
-    const HWND edit1 = Control(kEdit1), edit2 = Control(kEdit2);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // Enter in a count field gives the command that ends its sentence.
+        if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) ShowKeyboardCues();
         if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
-            (message.hwnd == edit1 || message.hwnd == edit2)) {
-            if (message.hwnd == edit1)
-                commands_.Button3Click();
-            else
-                commands_.Button4Click();
+            commands_.EnterPressed(NameOf(message.hwnd)))
             continue;
-        }
         if (keeping_->TakeKey(message)) continue;
-        if (IsDialogMessageW(window_, &message)) continue;
+        if (IsDialogMessageW(window_.get(), &message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
 }
 
+void TForm1::ShowKeyboardCues() {
+    if (keyboardCues_ || !window_) return;
+    keyboardCues_ = true;
+    SendMessageW(window_.get(), WM_CHANGEUISTATE,
+                 MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    // A button that does not repaint on the change itself.
+    if (const HWND focus = GetFocus(); focus && GetParent(focus) == window_.get())
+        InvalidateRect(focus, nullptr, FALSE);
+}
+
+std::string_view TForm1::NameOf(HWND window) const {
+    for (std::size_t i = 0; i < kControls.size(); ++i)
+        if (window && controls_[i] == window) return kControls[i].Name;
+    return {};
+}
+
 LRESULT CALLBACK TForm1::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        auto* self =
+            static_cast<TForm1*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->window_.reset(window);
     }
     auto* self = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self || !self->window_) return DefWindowProcW(window, message, wParam, lParam);
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        // Destroyed by the system (closed, or a failed creation): nothing is left to free.
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        (void)self->window_.release();
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
     return self->Handle(message, wParam, lParam);
 }
 
@@ -239,42 +283,60 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_CTLCOLORSTATIC: {
         const auto dc = reinterpret_cast<HDC>(wParam);
-        const auto label = reinterpret_cast<HWND>(lParam);
+        const std::string_view name = NameOf(reinterpret_cast<HWND>(lParam));
         for (std::size_t i = 0; i < kControls.size(); ++i)
-            if (controls_[i] == label) SetTextColor(dc, kControls[i].Color);
+            if (kControls[i].Name == name) SetTextColor(dc, CaptionColour(i));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        // A system brush: never deleted.
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        ReadContrast();
+        return DefWindowProcW(window_.get(), message, wParam, lParam);
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+        SetWindowPos(window_.get(), nullptr, suggested->left, suggested->top,
                      suggested->right - suggested->left, suggested->bottom - suggested->top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        LayOut(HIWORD(wParam));
+        // Moved onto another monitor while starting: the controls take it when made.
+        if (image_)
+            LayOut(HIWORD(wParam));
+        else
+            dpi_ = HIWORD(wParam);
         return 0;
     }
     case WM_CONTEXTMENU:
         if (keeping_ && keeping_->ContextMenu(reinterpret_cast<HWND>(wParam), lParam)) return 0;
-        return DefWindowProcW(window_, message, wParam, lParam);
+        return DefWindowProcW(window_.get(), message, wParam, lParam);
     case WM_DESTROY:
-        window_ = nullptr;
         PostQuitMessage(0);
         return 0;
     default:
-        return DefWindowProcW(window_, message, wParam, lParam);
+        return DefWindowProcW(window_.get(), message, wParam, lParam);
     }
 }
 
 void TForm1::Command(int index, int code) {
     const auto i = static_cast<std::size_t>(index);
-    if (kControls[i].Kind == ControlKind::Button && code == BN_CLICKED) {
-        if (i == kButton1) commands_.Button1Click();
-        if (i == kButton2) commands_.Button2Click();
-        if (i == kButton3) commands_.Button3Click();
-        if (i == kButton4) commands_.Button4Click();
-    } else if (i == kLabel2 && code == STN_CLICKED) {
-        commands_.Label2Click();
-    }
+    if ((kControls[i].Kind == ControlKind::Button && code == BN_CLICKED) ||
+        (kControls[i].Kind == ControlKind::Label && code == STN_CLICKED))
+        commands_.Click(kControls[i].Name);
+}
+
+void TForm1::ReadContrast() {
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof contrast;
+    const bool high = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+                      (contrast.dwFlags & HCF_HIGHCONTRASTON);
+    highContrast_ = high;
+    // System colours may have changed too: everything is painted again.
+    if (window_)
+        RedrawWindow(window_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+COLORREF TForm1::CaptionColour(std::size_t index) const {
+    return ::CaptionColour(kControls[index], highContrast_, GetSysColor(COLOR_BTNTEXT));
 }
 
 void TForm1::DrawButton(const DRAWITEMSTRUCT& item) {
@@ -283,17 +345,19 @@ void TForm1::DrawButton(const DRAWITEMSTRUCT& item) {
     RECT r = item.rcItem;
     const bool pushed = (item.itemState & ODS_SELECTED) != 0;
     DrawFrameControl(item.hDC, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
-    const COLORREF colour = kControls[i].Color == program::clWindowText
-                                ? GetSysColor(COLOR_BTNTEXT)
-                                : static_cast<COLORREF>(kControls[i].Color);
-    SetTextColor(item.hDC, (item.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : colour);
+    SetTextColor(item.hDC,
+                 (item.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : CaptionColour(i));
     SetBkMode(item.hDC, TRANSPARENT);
-    const HGDIOBJ old = SelectObject(item.hDC, buttonFont_);
-    std::wstring caption = Utf8ToWide(kControls[i].Caption);
+    const std::wstring caption = Utf8ToWide(kControls[i].Caption);
     if (pushed) OffsetRect(&r, 1, 1);
-    DrawTextW(item.hDC, caption.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(item.hDC, old);
-    if (item.itemState & ODS_FOCUS) {
+    {
+        const SelectedObject font(item.hDC, buttonFont_.get());
+        DrawTextW(item.hDC, caption.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    // Only once the user works by keyboard, as the system's own buttons do. Our own record
+    // counts too: not every system passes ODS_NOFOCUSRECT.
+    const bool cuesHidden = (item.itemState & ODS_NOFOCUSRECT) || !keyboardCues_;
+    if ((item.itemState & ODS_FOCUS) && !cuesHidden) {
         RECT focus = item.rcItem;
         InflateRect(&focus, -Scale(4, dpi_), -Scale(4, dpi_));
         DrawFocusRect(item.hDC, &focus);
@@ -310,13 +374,18 @@ std::string TForm1::Edit2Text() {
 
 void TForm1::SetTimerEnabled(bool enabled) {
     if (enabled)
-        SetTimer(window_, kTimerId, kTimerInterval, nullptr);
+        SetTimer(window_.get(), kTimerId, program::kTimerInterval, nullptr);
     else
-        KillTimer(window_, kTimerId);
+        KillTimer(window_.get(), kTimerId);
 }
 
 void TForm1::ShowPicture() {
     image_->Invalidate();
+    if (commands_.ButterflyCount() != describedCount_) {
+        describedCount_ = commands_.ButterflyCount();
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, image_->Handle(), OBJID_CLIENT,
+                       CHILDID_SELF);
+    }
 }
 
 void TForm1::ShowReport(const program::Report& report) {
@@ -324,7 +393,7 @@ void TForm1::ShowReport(const program::Report& report) {
     const std::wstring caption = Utf8ToWide(report.Caption);
     // Blocks until answered; the timer's ticks keep coming through the box's own loop.
     const int answer =
-        MessageBoxW(window_, text.c_str(), caption.c_str(), MB_ICONERROR | MB_OKCANCEL);
+        MessageBoxW(window_.get(), text.c_str(), caption.c_str(), MB_ICONERROR | MB_OKCANCEL);
     commands_.ReportAnswered(answer == IDOK ? program::ReportAnswer::Ok
                                             : program::ReportAnswer::Other);
 }

@@ -1,24 +1,36 @@
 // The program's entry: initialise, create Form1, run the event loop.
 
+#include "com_ptr.h"
 #include "fonts.h"
 #include "form.h"
+#include "text.h"
+
+#include "program/start.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <exception>
+#include <string>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     // 1. Initialise the application.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     LoadCaptionFont(instance);
+    std::string failure;
     try {
+        // Screen readers, the save dialog and the imaging component are reached through COM.
+        const ComApartment com;
         TForm1 form(instance); // 2. create Form1 from its stored layout
         return form.Run(show); // 3. run the event loop until Form1 closes
     } catch (const std::exception& e) {
-        MessageBoxA(nullptr, e.what(), "butterflies", MB_ICONERROR | MB_OK);
-        return 1;
+        failure = e.what();
     }
+    // Form1 and its windows are gone by now: the box has no owner to outlive.
+    const std::wstring text = Utf8ToWide(std::string(program::kStartFailed) + "\r\n\r\n" + failure);
+    MessageBoxW(nullptr, text.c_str(), nullptr, MB_ICONERROR | MB_OK);
+    return 1;
 }

@@ -2,10 +2,7 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <climits>
-#include <iterator>
-#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -33,19 +30,4 @@ std::string WideToUtf8(std::wstring_view text) {
     WideCharToMultiByte(CP_UTF8, 0, text.data(), Length(text.size()), narrow.data(), n, nullptr,
                         nullptr);
     return narrow;
-}
-
-std::optional<std::wstring> DigitsOnlyPaste(std::wstring_view text) {
-    std::wstring kept = DropLineBreaks(text);
-    if (!std::all_of(kept.begin(), kept.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
-        return std::nullopt;
-    return kept;
-}
-
-std::wstring DropLineBreaks(std::wstring_view text) {
-    std::wstring kept;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(kept), [](wchar_t c) {
-        return c != L'\r' && c != L'\n' && c != L'\x85' && c != L'\x2028' && c != L'\x2029';
-    });
-    return kept;
 }

@@ -8,7 +8,7 @@ program=$2
 
 # Windows' own libraries the program may use.
 allowed=(kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll shell32.dll ole32.dll
-  oleaut32.dll advapi32.dll uxtheme.dll shcore.dll windowscodecs.dll)
+  advapi32.dll uxtheme.dll shcore.dll oleacc.dll oleaut32.dll imm32.dll windowscodecs.dll)
 
 file_format=$("$objdump" -f "$program" | sed -n 's/.*file format //p')
 [ "$file_format" = pei-x86-64 ] || { echo "FAIL: $program is $file_format, not 64-bit" >&2; exit 1; }

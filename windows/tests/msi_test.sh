@@ -5,7 +5,8 @@
 # Usage: msi_test.sh PACKAGE.msi
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must be set}"
-export WINEPREFIX WINEDEBUG=-all
+# Wine's menu builder would copy the shortcut into the host's own menus and home.
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 msi=$(realpath "$1")
 
 work=$(mktemp -d)
@@ -47,6 +48,16 @@ listed() {
         2>/dev/null | tr -d '\r' | grep -q 'DisplayName.*butterflies$'
 }
 
+# Prints the values of butterflies' Add/Remove Programs entry, one "NAME TYPE DATA" a line.
+entry_values() {
+    timeout 60 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s \
+        2>/dev/null | tr -d '\r' |
+        awk '/^HKEY_/ { if (found) exit; block = "" ; next }
+             { block = block $0 "\n" }
+             /DisplayName.*butterflies$/ { found = 1 }
+             END { if (found) printf "%s", block }'
+}
+
 msiexec() { timeout 180 wine msiexec "$@" </dev/null; }
 
 # The program's window needs the display from the wineserver's start.
@@ -64,7 +75,11 @@ msiexec /i "$msi" /qn || fail "silent install failed"
 [ -f "$program_dir/LiberationSans-LICENSE.txt" ] || fail "no font licence beside the program"
 has_shortcut || fail "no Start-menu shortcut"
 listed || fail "not listed in Add/Remove Programs"
-log "installed silently into Program Files, with a shortcut and an uninstall entry"
+entry_values >"$work/entry"
+grep -Eq '^\s*InstallLocation\s+REG_SZ\s+C:\\Program Files\\butterflies\\?$' "$work/entry" ||
+    fail "the Add/Remove entry has no InstallLocation of Program Files\\butterflies:$(echo && cat "$work/entry")"
+log "installed silently into Program Files, with a shortcut and an uninstall entry:"
+sed "s/^/   /" "$work/entry"
 
 timeout 120 wine 'C:\Program Files\butterflies\butterflies.exe' >"$work/app.log" 2>&1 &
 app_pid=$!

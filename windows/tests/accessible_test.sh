@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# The Win32 window as a screen reader and a keyboard user meet it, under Wine on a real X
+# server: what MSAA tells of each control and in which order, where Tab goes, when focus
+# rectangles show, the picture's description after commands, and a gradual run with a bad
+# target that the user can still mend after the report.
+#
+# Usage: accessible_test.sh PROGRAM.exe PROBE.exe   (accessible_probe.cpp); needs $WINEPREFIX
+set -euo pipefail
+: "${WINEPREFIX:?WINEPREFIX must be set}"
+export WINEPREFIX WINEDEBUG=-all
+program=$1
+probe=$2
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+listener_pid=""
+form=""
+
+# Client coordinates of the controls the test clicks or looks at.
+picture=(100 100)
+button1=(768 33)
+button2=(768 88)
+button4=(768 280)
+edit1=(663 179)
+edit2=(663 274)
+# The row a focus rectangle crosses in Button1 (4 pixels inside its top edge).
+button1_focus_row=120x1+710+21
+
+log() { echo "-- $*"; }
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# shellcheck source=../../testing/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../testing/processes.sh"
+
+cleanup() {
+    stop "$listener_pid"
+    stop "$app_pid"
+    end_wineserver
+    stop "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+probe() { timeout 60 wine "$probe" "$@" 2>"$work/probe.log" | tr -d '\r'; }
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+form_shown() { form=$(window_named Form1) && [ -n "$form" ]; }
+report_shown() { [ -n "$(window_named butterflies)" ]; }
+click() { xdotool mousemove --window "$form" "$1" "$2" click 1; }
+
+focused_is() { [ "$(probe focus)" = "$1" ]; }
+# Waits until the control named $1 has the keyboard focus.
+wait_focus() {
+    wait_for 20 focused_is "$1" || fail "the focus is on \"$(probe focus)\", not on \"$1\""
+}
+
+# The picture's description, and the count it starts with.
+picture_description() { probe tree | head -n 1 | cut -f 3; }
+painted() { local d; d=$(picture_description) && echo "${d%% *}"; }
+described_as() { [ "$(picture_description)" = "$1" ]; }
+wait_description() {
+    wait_for 20 described_as "$1" ||
+        fail "the picture is described as \"$(picture_description)\", not \"$1\""
+}
+
+# The number of colours along the row a focus rectangle on Button1 would cross.
+focus_row_colours() {
+    import -silent -window "$form" "png:$work/form.png" &&
+        convert "$work/form.png" -alpha off -crop "$button1_focus_row" +repage -format '%k' info:
+}
+
+start() {
+    end_wineserver
+    # Focus rectangles on demand, as Windows has it by default (Wine's prefix always shows them).
+    timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v UserPreferencesMask /t REG_BINARY \
+        /d 9e1e078012000000 /f >/dev/null 2>&1 || fail "the keyboard cue setting was not written"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+        2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    # The wineserver must serve this display, and its desktop must be up before the program
+    # asks where the screen is: a first program that shows nothing brings it up.
+    end_wineserver
+    probe focus >/dev/null || true
+    timeout 600 wine "$program" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    wait_for 120 form_shown || fail "no window titled Form1 after 120 s"
+    # Ready once its controls answer.
+    wait_for 60 focused_is "Motýľ" || fail "Form1 does not answer: $(cat "$work/probe.log")"
+    log "program $app_pid shows Form1, its first button focused"
+}
+
+check_tree() {
+    # The Slovak quotation marks are part of the texts.
+    # shellcheck disable=SC1111
+    {
+        printf '%s\t%s\t%s\n' \
+            graphic "Obrázok" "0 motýľov" \
+            "push button" "Motýľ" "Nakreslí jedného motýľa" \
+            "push button" "Zmazať" "Vybieli celý obrázok" \
+            "static text" "Koľko chceš motýľov?" "Otázka k riadku, ktorý nakreslí motýle naraz" \
+            "static text" "Chcem" "Začiatok vety „Chcem … motýľov“ naraz" \
+            "editable text" "Koľko motýľov" "Počet motýľov, ktoré sa nakreslia naraz; len číslice" \
+            "push button" "motýľov" "Nakreslí naraz toľko motýľov, koľko je v poli vľavo" \
+            "static text" "Koľko chceš motýľov postupne?" \
+            "Otázka k riadku, ktorý kreslí motýle postupne" \
+            "push button" "motýľov postupne" \
+            "Kreslí jedného motýľa za sekundu, kým ich nebude toľko, koľko je v poli vľavo" \
+            "static text" "Chcem" "Začiatok vety „Chcem … motýľov postupne“" \
+            "editable text" "Koľko motýľov postupne" \
+            "Počet motýľov, pri ktorom sa postupné kreslenie zastaví"
+    } >"$work/tree.expected"
+    probe tree >"$work/tree" || fail "the tree could not be read: $(cat "$work/probe.log")"
+    diff "$work/tree.expected" "$work/tree" >&2 ||
+        fail "screen readers are told otherwise (- expected, + told)"
+    log "every control has its Slovak name, description and role, in reading order"
+}
+
+# No dotted rectangle until a key is pressed; then Tab walks the tab stops in their order,
+# each showing its focus, and Shift+Tab comes back.
+check_keyboard() {
+    wait_for 20 eval '[ "$(focus_row_colours)" = 1 ]' ||
+        fail "Motýľ shows a focus rectangle before any key"
+    click "${picture[@]}" # puts the window system's focus on Form1; changes nothing
+    local name
+    for name in "Zmazať" "Koľko motýľov" "motýľov" "motýľov postupne" "Koľko motýľov postupne" \
+        "Motýľ"; do
+        xdotool key Tab
+        wait_focus "$name"
+    done
+    wait_for 20 eval '[ "$(focus_row_colours)" = 2 ]' ||
+        fail "Motýľ reached by Tab shows no focus rectangle"
+    log "Tab follows the tab order; the focus rectangle shows once keys are used"
+}
+
+check_picture_description() {
+    # A reader listening is told when the description changes, not only when it asks.
+    timeout 120 wine "$probe" description-change 60 >"$work/change" 2>"$work/change.log" &
+    listener_pid=$!
+    wait_for 60 grep -q ready "$work/change" ||
+        fail "the listener did not start: $(cat "$work/change.log")"
+    click "${button1[@]}"
+    wait_description "1 motýľ"
+    local status=0
+    wait "$listener_pid" || status=$?
+    listener_pid=""
+    [ "$status" = 0 ] && [ "$(tr -d '\r' <"$work/change" | sed -n 2p)" = "Obrázok" ] ||
+        fail "no description change of Obrázok was told: $(cat "$work/change" "$work/change.log")"
+    click "${edit1[@]}"
+    wait_focus "Koľko motýľov"
+    xdotool type --delay 50 "3"
+    xdotool key Return
+    wait_description "4 motýle"
+    click "${button2[@]}"
+    wait_description "0 motýľov"
+    log "the picture's description follows Motýľ (told as it changes), Enter in Edit1 and Zmazať"
+}
+
+# A bad target reports once; the run goes on quietly until the user mends it, then stops.
+check_bad_target_can_be_mended() {
+    click "${edit2[@]}"
+    wait_focus "Koľko motýľov postupne"
+    xdotool type --delay 50 "x"
+    click "${button4[@]}"
+    wait_for 20 report_shown || fail "a bad target brought no report"
+    local box
+    box=$(window_named butterflies)
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+    wait_for 20 eval '! report_shown' || fail "OK left the report open"
+    local start deadline=$((SECONDS + 20))
+    start=$(painted)
+    until (($(painted) >= start + 3)); do
+        ! report_shown || fail "a tick reported the same bad target again"
+        ((SECONDS < deadline)) || fail "the run did not go on after OK"
+        sleep 0.2
+    done
+    ! report_shown || fail "a tick reported the same bad target again"
+    log "three ticks after OK, no new report"
+
+    click "${edit2[@]}"
+    wait_focus "Koľko motýľov postupne"
+    local target=$(($(painted) + 5))
+    # Replaced at once: a field emptied on the way would be a new bad text.
+    xdotool key ctrl+a
+    xdotool type --delay 50 "$target"
+    wait_for 20 eval '(($(painted) >= target))' || fail "the run never reached $target"
+    ! report_shown || fail "the mended target was reported"
+    # Stopped: no butterfly in the next three ticks' time.
+    if wait_for 3 eval '(($(painted) > target))'; then
+        fail "the run went past its target $target to $(painted)"
+    fi
+    log "the mended target $target stops the run"
+}
+
+start
+check_tree
+check_keyboard
+check_picture_description
+check_bad_target_can_be_mended
+echo "accessible: all checks passed"
