@@ -1,10 +1,12 @@
 // Writes the web page's markup from the window's layout table, so the page and the desktop
 // window cannot drift apart, and the text its caption font must cover.
 // Usage: make_page TEMPLATE OUT_HTML OUT_GLYPHS
-//   TEMPLATE    HTML with @CONTROLS@, @CAPTION@, @CLIENT_WIDTH@ and @CLIENT_HEIGHT@ to fill in
+//   TEMPLATE    HTML with @CONTROLS@, @CAPTION@, @CLIENT_WIDTH@, @CLIENT_HEIGHT@,
+//               @UPDATE_ARRIVED@ and @UPDATE_LOAD@ to fill in
 //   OUT_GLYPHS  every character set in the caption font, UTF-8
 
 #include "program/layout.h"
+#include "program/page_texts.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -117,6 +119,8 @@ int main(int argc, char** argv) {
     Replace(page, "@CAPTION@", Escaped(program::kWindowCaption));
     Replace(page, "@CLIENT_WIDTH@", std::to_string(program::kClientWidth));
     Replace(page, "@CLIENT_HEIGHT@", std::to_string(program::kClientHeight));
+    Replace(page, "@UPDATE_ARRIVED@", Escaped(program::kUpdateArrived));
+    Replace(page, "@UPDATE_LOAD@", Escaped(program::kUpdateLoad));
 
     std::ofstream html(argv[2], std::ios::binary);
     html << page;

@@ -2,6 +2,8 @@
 // WebAssembly and shows what the program asks it to show. Every rule lives in the program.
 // The page's state is on <html data-state>: loading, ready, ended or error.
 
+import { watchForUpdates } from "./update.js";
+
 const root = document.documentElement;
 const status = document.getElementById("status");
 const canvas = document.getElementById("Image1");
@@ -166,10 +168,6 @@ async function start() {
   setState("ready");
 }
 
-if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("sw.js").catch(() => {
-    // Without it the page still works; it only will not work offline.
-  });
-}
+watchForUpdates();
 
 start();

@@ -13,7 +13,7 @@ rm -rf "$site"
 mkdir -p "$site"
 
 "$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt"
-cp "$page/main.js" "$page/style.css" "$page/manifest.webmanifest" "$site/"
+cp "$page/main.js" "$page/update.js" "$page/style.css" "$page/manifest.webmanifest" "$site/"
 cp "$module_js" "$site/butterflies.js"
 cp "$module_wasm" "$site/butterflies.wasm"
 
@@ -26,13 +26,7 @@ cp "$font_licence" "$site/LiberationSans-Bold.LICENSE.txt"
 cp "$work/icons/192x192/apps/butterflies.png" "$site/icon-192.png"
 cp "$work/icons/512x512/apps/butterflies.png" "$site/icon-512.png"
 
-# The service worker's cache is named after the content, so any change makes a new one.
-files=()
-while IFS= read -r f; do files+=("$f"); done < <(cd "$site" && find . -type f -printf '%P\n' | LC_ALL=C sort)
-version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
-list='"./"'
-for f in "${files[@]}"; do list+=", \"$f\""; done
-sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" "$page/sw.js.in" >"$site/sw.js"
+"$(dirname "$0")/stamp_site.sh" "$site" "$page/sw.js.in"
 
 total=0
 for f in "$site"/*; do
