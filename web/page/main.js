@@ -2,6 +2,7 @@
 // WebAssembly and shows what the program asks it to show. Every rule lives in the program.
 // The page's state is on <html data-state>: loading, ready, ended or error.
 
+import { fitWindow } from "./fit.js";
 import { watchForUpdates } from "./update.js";
 
 const root = document.documentElement;
@@ -40,15 +41,6 @@ function showPicture() {
     image = new ImageData(bytes, width, height);
   }
   canvas.getContext("2d").putImageData(image, 0, 0);
-}
-
-// Whole device pixels per picture pixel, however the screen is scaled.
-function fitPicture() {
-  const ratio = window.devicePixelRatio || 1;
-  const scale = Math.max(1, Math.floor(ratio + 1e-6));
-  canvas.style.width = `${(canvas.width * scale) / ratio}px`;
-  canvas.style.height = `${(canvas.height * scale) / ratio}px`;
-  matchMedia(`(resolution: ${ratio}dppx)`).addEventListener("change", fitPicture, { once: true });
 }
 
 function showReport(caption, text) {
@@ -151,7 +143,7 @@ async function loadProgram() {
 }
 
 async function start() {
-  fitPicture();
+  fitWindow();
   try {
     program = await loadProgram();
   } catch (error) {

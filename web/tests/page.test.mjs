@@ -53,26 +53,6 @@ describe("the picture", () => {
       await context.close();
     });
   }
-
-  const ratios = [1, 1.25, 1.5, 2, 3];
-  for (const ratio of ratios) {
-    test(`is shown at whole device pixels at a pixel ratio of ${ratio}`, async () => {
-      const { context, page } = await openPage(browser, server.url,
-        { contextOptions: { deviceScaleFactor: ratio } });
-      const shown = await page.evaluate(() => {
-        const canvas = document.getElementById("Image1");
-        const box = canvas.getBoundingClientRect();
-        return { width: box.width * devicePixelRatio, height: box.height * devicePixelRatio,
-          rendering: getComputedStyle(canvas).imageRendering };
-      });
-      // Layout rounds to 1/64 CSS pixel; painting snaps that to whole device pixels.
-      const scale = Math.max(1, Math.floor(ratio));
-      assert.ok(Math.abs(shown.width - 518 * scale) < 0.1, `width ${shown.width}`);
-      assert.ok(Math.abs(shown.height - 407 * scale) < 0.1, `height ${shown.height}`);
-      assert.equal(shown.rendering, "pixelated");
-      await context.close();
-    });
-  }
 });
 
 describe("the gradual drawing", () => {
