@@ -4,6 +4,7 @@
 
 import { fitWindow } from "./fit.js";
 import { watchForUpdates } from "./update.js";
+import { warmUp } from "./warm.js";
 
 const root = document.documentElement;
 const status = document.getElementById("status");
@@ -158,6 +159,7 @@ async function start() {
   program._FormCreate();
   showPicture();
   setState("ready");
+  warmUp(program);
 }
 
 watchForUpdates();

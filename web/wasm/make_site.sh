@@ -13,7 +13,7 @@ rm -rf "$site"
 mkdir -p "$site"
 
 "$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt"
-cp "$page/main.js" "$page/fit.js" "$page/update.js" "$page/style.css" "$page/manifest.webmanifest" "$site/"
+cp "$page/main.js" "$page/fit.js" "$page/update.js" "$page/warm.js" "$page/style.css" "$page/manifest.webmanifest" "$site/"
 cp "$module_js" "$site/butterflies.js"
 cp "$module_wasm" "$site/butterflies.wasm"
 
