@@ -115,27 +115,50 @@ function wireEvents() {
         event.preventDefault();
       } else if (kept !== text) {
         event.preventDefault();
-        document.execCommand("insertText", false, kept);
+        input.setRangeText(kept, input.selectionStart, input.selectionEnd, "end");
+        input.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: event.inputType }));
       }
     });
   }
 }
 
-// Loads the module, failing with a message rather than a dead window.
+// A file of the program that did not load, and why.
+class LoadFailure extends Error {
+  constructor(file, reason) {
+    super(`${file}: ${reason}`);
+  }
+}
+
+// Loads the module, failing with a message that names the file and why rather than a dead
+// window.
 async function loadProgram() {
-  const { default: createButterflies } = await import("./butterflies.js");
-  const wasmUrl = new URL("butterflies.wasm", import.meta.url);
+  let createButterflies;
+  try {
+    ({ default: createButterflies } = await import("./butterflies.js"));
+  } catch (error) {
+    throw new LoadFailure("butterflies.js", `could not be loaded (${error.message ?? error})`);
+  }
+  const wasm = "butterflies.wasm";
   let failed;
   const failure = new Promise((_, reject) => {
     failed = reject;
   });
   const instantiateWasm = (imports, receiveInstance) => {
-    fetch(wasmUrl)
+    fetch(new URL(wasm, import.meta.url))
+      .catch(() => {
+        throw new LoadFailure(wasm, "could not be downloaded");
+      })
       .then((response) => {
-        if (!response.ok) throw new Error(`HTTP ${response.status}`);
+        if (response.status === 404) throw new LoadFailure(wasm, "not found (HTTP 404)");
+        if (!response.ok) throw new LoadFailure(wasm, `HTTP ${response.status}`);
         return response.arrayBuffer();
       })
-      .then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then((bytes) =>
+        WebAssembly.instantiate(bytes, imports).catch((error) => {
+          const what = error instanceof WebAssembly.CompileError ? "failed to compile" : "failed to start";
+          throw new LoadFailure(wasm, `${what} (${error.message})`);
+        }),
+      )
       .then((result) => receiveInstance(result.instance, result.module))
       .catch(failed);
     return {};
@@ -150,7 +173,7 @@ async function start() {
   } catch (error) {
     setState(
       "error",
-      `butterflies could not load its program (butterflies.wasm): ${error.message ?? error}. ` +
+      `butterflies could not load its program: ${error.message ?? error}. ` +
         "Check the connection and reload the page.",
     );
     return;

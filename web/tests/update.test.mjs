@@ -21,7 +21,7 @@ const swTemplate = fileURLToPath(new URL("../page/sw.js.in", import.meta.url));
 
 // What a visit loads, every one of which must come from the version shown.
 const kLoaded = ["index.html", "style.css", "main.js", "fit.js", "update.js", "butterflies.js",
-  "butterflies.wasm", "LiberationSans-Bold.woff2"];
+  "butterflies.wasm", "warm.js", "LiberationSans-Bold.woff2"];
 
 let work;
 let browser;

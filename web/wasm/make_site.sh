@@ -25,6 +25,8 @@ cp "$font_licence" "$site/LiberationSans-Bold.LICENSE.txt"
 "$make_icons" "$work/icons" butterflies 192 512
 cp "$work/icons/192x192/apps/butterflies.png" "$site/icon-192.png"
 cp "$work/icons/512x512/apps/butterflies.png" "$site/icon-512.png"
+"$make_icons" --maskable "$work/maskable" butterflies 512
+cp "$work/maskable/512x512/apps/butterflies.png" "$site/icon-maskable-512.png"
 
 "$(dirname "$0")/stamp_site.sh" "$site" "$page/sw.js.in"
 
