@@ -31,14 +31,17 @@ function register(version) {
   return navigator.serviceWorker.register(script, { updateViaCache: "none" });
 }
 
+// A new worker has come: once installed, it takes over if it is the page's own version;
+// otherwise, waiting or already in charge (another tab let it), the banner says so.
 async function arrived(worker) {
   if (!worker) return;
   if (worker.state === "installing")
     await new Promise((resolve) => worker.addEventListener("statechange", resolve, { once: true }));
-  if (worker.state !== "installed") return;
+  if (worker.state === "redundant") return;
   const version = await ask(worker, "version");
-  if (version === pageVersion) worker.postMessage("activate");
-  else if (version !== null) banner.hidden = false;
+  if (version === null) return;
+  if (version !== pageVersion) banner.hidden = false;
+  else if (worker.state === "installed") worker.postMessage("activate");
 }
 
 async function check(registration) {
