@@ -13,6 +13,10 @@ rm -rf "$site"
 mkdir -p "$site"
 
 "$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt"
+# The browser's frame takes the colour the manifest gives an installed app.
+theme=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["theme_color"])' \
+  "$page/manifest.webmanifest")
+sed -i "s|@THEME_COLOR@|$theme|" "$site/index.html"
 cp "$page/main.js" "$page/fit.js" "$page/update.js" "$page/warm.js" "$page/style.css" "$page/manifest.webmanifest" "$site/"
 cp "$module_js" "$site/butterflies.js"
 cp "$module_wasm" "$site/butterflies.wasm"
