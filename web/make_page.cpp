@@ -2,11 +2,13 @@
 // window cannot drift apart, and the text its caption font must cover.
 // Usage: make_page TEMPLATE OUT_HTML OUT_GLYPHS
 //   TEMPLATE    HTML with @CONTROLS@, @CAPTION@, @CLIENT_WIDTH@, @CLIENT_HEIGHT@, @FONTS@,
-//               @PICTURE_MENU@ and @KEEP_FAILED_TITLE@ to fill in
+//               @PICTURE_MENU@, @KEEP_FAILED_TITLE@, @UPDATE_ARRIVED@ and @UPDATE_LOAD@ to
+//               fill in
 //   OUT_GLYPHS  every character set in the caption font, UTF-8
 
 #include "program/keep.h"
 #include "program/layout.h"
+#include "program/page_texts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -212,6 +214,8 @@ int main(int argc, char** argv) {
     Replace(page, "@CAPTION@", Escaped(program::kWindowCaption));
     Replace(page, "@CLIENT_WIDTH@", std::to_string(program::kClientWidth));
     Replace(page, "@CLIENT_HEIGHT@", std::to_string(program::kClientHeight));
+    Replace(page, "@UPDATE_ARRIVED@", Escaped(program::kUpdateArrived));
+    Replace(page, "@UPDATE_LOAD@", Escaped(program::kUpdateLoad));
 
     std::ofstream html(argv[2], std::ios::binary);
     html << page;

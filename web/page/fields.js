@@ -23,7 +23,8 @@ export function wireFields(inputs, rules) {
         event.preventDefault();
       } else if (kept !== text) {
         event.preventDefault();
-        document.execCommand("insertText", false, kept);
+        input.setRangeText(kept, input.selectionStart, input.selectionEnd, "end");
+        input.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: event.inputType }));
       }
     });
 

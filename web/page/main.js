@@ -6,6 +6,9 @@ import { wireFields } from "./fields.js";
 import { pictureKeeper } from "./keep.js";
 import { wirePictureMenu } from "./picture_menu.js";
 import { readText, textToText, withText } from "./texts.js";
+import { fitWindow } from "./fit.js";
+import { watchForUpdates } from "./update.js";
+import { warmUp } from "./warm.js";
 
 const root = document.documentElement;
 const status = document.getElementById("status");
@@ -56,15 +59,6 @@ function showPicture() {
     image = new ImageData(bytes, width, height);
   }
   canvas.getContext("2d").putImageData(image, 0, 0);
-}
-
-// Whole device pixels per picture pixel, however the screen is scaled.
-function fitPicture() {
-  const ratio = window.devicePixelRatio || 1;
-  const scale = Math.max(1, Math.floor(ratio + 1e-6));
-  canvas.style.width = `${(canvas.width * scale) / ratio}px`;
-  canvas.style.height = `${(canvas.height * scale) / ratio}px`;
-  matchMedia(`(resolution: ${ratio}dppx)`).addEventListener("change", fitPicture, { once: true });
 }
 
 function showReport(caption, text) {
@@ -135,21 +129,43 @@ function wireEvents() {
   wirePictureMenu(canvas, menu, keep, enabled);
 }
 
-// Loads the module, failing with a message rather than a dead window.
+// A file of the program that did not load, and why.
+class LoadFailure extends Error {
+  constructor(file, reason) {
+    super(`${file}: ${reason}`);
+  }
+}
+
+// Loads the module, failing with a message that names the file and why rather than a dead
+// window.
 async function loadProgram() {
-  const { default: createButterflies } = await import("./butterflies.js");
-  const wasmUrl = new URL("butterflies.wasm", import.meta.url);
+  let createButterflies;
+  try {
+    ({ default: createButterflies } = await import("./butterflies.js"));
+  } catch (error) {
+    throw new LoadFailure("butterflies.js", `could not be loaded (${error.message ?? error})`);
+  }
+  const wasm = "butterflies.wasm";
   let failed;
   const failure = new Promise((_, reject) => {
     failed = reject;
   });
   const instantiateWasm = (imports, receiveInstance) => {
-    fetch(wasmUrl)
+    fetch(new URL(wasm, import.meta.url))
+      .catch(() => {
+        throw new LoadFailure(wasm, "could not be downloaded");
+      })
       .then((response) => {
-        if (!response.ok) throw new Error(`HTTP ${response.status}`);
+        if (response.status === 404) throw new LoadFailure(wasm, "not found (HTTP 404)");
+        if (!response.ok) throw new LoadFailure(wasm, `HTTP ${response.status}`);
         return response.arrayBuffer();
       })
-      .then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then((bytes) =>
+        WebAssembly.instantiate(bytes, imports).catch((error) => {
+          const what = error instanceof WebAssembly.CompileError ? "failed to compile" : "failed to start";
+          throw new LoadFailure(wasm, `${what} (${error.message})`);
+        }),
+      )
       .then((result) => receiveInstance(result.instance, result.module))
       .catch(failed);
     return {};
@@ -158,13 +174,13 @@ async function loadProgram() {
 }
 
 async function start() {
-  fitPicture();
+  fitWindow();
   try {
     program = await loadProgram();
   } catch (error) {
     setState(
       "error",
-      `butterflies could not load its program (butterflies.wasm): ${error.message ?? error}. ` +
+      `butterflies could not load its program: ${error.message ?? error}. ` +
         "Check the connection and reload the page.",
     );
     return;
@@ -174,12 +190,9 @@ async function start() {
   showPicture();
   describePicture();
   setState("ready");
+  warmUp(program);
 }
 
-if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("sw.js").catch(() => {
-    // Without it the page still works; it only will not work offline.
-  });
-}
+watchForUpdates();
 
 start();

@@ -100,13 +100,14 @@ describe("a screen reader", () => {
       await context.close();
     });
 
-  test("hears the picture's count after each command through one polite live region",
+  test("hears the picture's count after each command through its polite live region",
     async () => {
       const { context, page } = await openPage(browser, server.url, { clockAt: kClock });
+      // The count's region, and the banner that says when a new version has arrived.
       const live = await page.evaluate(() =>
         [...document.querySelectorAll("[aria-live], [role=status], [role=log]")]
           .map((e) => [e.id, e.getAttribute("aria-live") ?? e.getAttribute("role")]));
-      assert.deepEqual(live, [["Image1-description", "polite"]]);
+      assert.deepEqual(live, [["Image1-description", "polite"], ["update", "status"]]);
       assert.equal(await page.getAttribute("#Image1", "aria-describedby"), "Image1-description");
 
       const heard = () => page.locator("#Image1-description").textContent();

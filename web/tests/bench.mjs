@@ -1,12 +1,14 @@
 // The drawing core as WebAssembly in Chromium, side by side with the native benchmark's
 // figures from the same run: one butterfly, and DrawAtOnce(2147483647) over the native
-// benchmark's 8 seeds.
+// benchmark's 8 seeds. Then the page itself as a user meets it: how long "motýľov" with
+// 2147483647 holds up the page on the first click after the page is shown, and on later ones.
 // Usage: node bench.mjs BUILD_WEB_DIR NATIVE_RESULTS_JSON [OUT_JSON]
 
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
-import { launchBrowser } from "./browser.mjs";
+import { kWaitMs, launchBrowser } from "./browser.mjs";
+import { serveSite } from "./server.mjs";
 
 const [buildDir, nativeJson, outJson] = process.argv.slice(2);
 if (!buildDir || !nativeJson) {
@@ -56,8 +58,46 @@ async function measure(seeds) {
     atOnceMaxMs: Math.max(...atOnce) };
 }
 
+// Fresh pages, each a first visit; clicks after the first, per page.
+const kPages = 7;
+const kLaterClicks = 5;
+// A person types the count at about ten keys a second.
+const kKeyDelayMs = 100;
+
+// The main thread's time in the click's handler, picture shown, in ms.
+function timeClick() {
+  const t0 = performance.now();
+  document.getElementById("Button3").click();
+  return performance.now() - t0;
+}
+
+// "motýľov" with 2147483647 on the site: the first click of each fresh page, and the later ones.
+async function pageClicks(browser, siteDir) {
+  const server = await serveSite(siteDir);
+  const first = [];
+  const later = [];
+  try {
+    for (let i = 0; i < kPages; ++i) {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      await page.goto(server.url);
+      await page.waitForSelector('html[data-state="ready"]', { state: "attached", timeout: kWaitMs });
+      await page.locator("#Edit1").pressSequentially("2147483647", { delay: kKeyDelayMs });
+      first.push(await page.evaluate(timeClick));
+      for (let k = 0; k < kLaterClicks; ++k) later.push(await page.evaluate(timeClick));
+      await context.close();
+    }
+  } finally {
+    await server.stop();
+  }
+  return { first, later };
+}
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
 const browser = await launchBrowser();
 let wasm;
+let clicks;
 try {
   const page = await browser.newPage();
   // Served from memory under a made-up origin: no server, no network.
@@ -73,6 +113,8 @@ try {
   });
   await page.goto("http://bench.localhost/");
   wasm = await page.evaluate(measure, kSeeds);
+  await page.close();
+  clicks = await pageClicks(browser, join(buildDir, "site"));
 } finally {
   await browser.close();
 }
@@ -90,4 +132,17 @@ for (const [name, n, w] of rows)
   console.log(`${name.padEnd(42)}${fmt(n).padStart(10)}${fmt(w).padStart(10)}` +
     `${(n ? (w / n).toFixed(2) + "x" : "-").padStart(13)}`);
 console.log("Goals: wasm within 1.5x of native; DrawAtOnce(2147483647) median at most 50 ms.");
-if (outJson) writeFileSync(outJson, JSON.stringify({ native, wasm }, null, 2) + "\n");
+
+const page = {
+  firstClickMedianMs: median(clicks.first), firstClickMaxMs: Math.max(...clicks.first),
+  laterClickMedianMs: median(clicks.later), laterClickMaxMs: Math.max(...clicks.later),
+};
+console.log(`\nThe page: "motýľov" with 2147483647, ${kPages} fresh pages, ${kLaterClicks} later ` +
+  "clicks each (ms the page is held up):");
+console.log(`${"".padEnd(20)}${"median".padStart(10)}${"slowest".padStart(10)}`);
+console.log(`${"first click".padEnd(20)}${fmt(page.firstClickMedianMs).padStart(10)}` +
+  `${fmt(page.firstClickMaxMs).padStart(10)}`);
+console.log(`${"later clicks".padEnd(20)}${fmt(page.laterClickMedianMs).padStart(10)}` +
+  `${fmt(page.laterClickMaxMs).padStart(10)}`);
+console.log("Goal: the first click no slower than the later ones, at most 50 ms.");
+if (outJson) writeFileSync(outJson, JSON.stringify({ native, wasm, page }, null, 2) + "\n");

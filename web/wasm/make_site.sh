@@ -15,6 +15,10 @@ mkdir -p "$site"
 "$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt"
 grep -q 'href="LiberationSans-Bold.woff2"' "$site/index.html" ||
   { echo "the page does not ask for the caption font this site ships" >&2; exit 1; }
+# The browser's frame takes the colour the manifest gives an installed app.
+theme=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["theme_color"])' \
+  "$page/manifest.webmanifest")
+sed -i "s|@THEME_COLOR@|$theme|" "$site/index.html"
 cp "$page"/*.js "$page/style.css" "$page/manifest.webmanifest" "$site/"
 cp "$module_js" "$site/butterflies.js"
 cp "$module_wasm" "$site/butterflies.wasm"
@@ -27,14 +31,10 @@ cp "$font_licence" "$site/LiberationSans-Bold.LICENSE.txt"
 "$make_icons" "$work/icons" butterflies 192 512
 cp "$work/icons/192x192/apps/butterflies.png" "$site/icon-192.png"
 cp "$work/icons/512x512/apps/butterflies.png" "$site/icon-512.png"
+"$make_icons" --maskable "$work/maskable" butterflies 512
+cp "$work/maskable/512x512/apps/butterflies.png" "$site/icon-maskable-512.png"
 
-# The service worker's cache is named after the content, so any change makes a new one.
-files=()
-while IFS= read -r f; do files+=("$f"); done < <(cd "$site" && find . -type f -printf '%P\n' | LC_ALL=C sort)
-version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
-list='"./"'
-for f in "${files[@]}"; do list+=", \"$f\""; done
-sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" "$page/sw.js.in" >"$site/sw.js"
+"$(dirname "$0")/stamp_site.sh" "$site" "$page/sw.js.in"
 
 total=0
 for f in "$site"/*; do

@@ -20,6 +20,7 @@ add_custom_command(OUTPUT ${site}/sw.js
     $<TARGET_FILE:butterflies> $<TARGET_FILE_DIR:butterflies>/butterflies.wasm
     ${BUTTERFLIES_FONT} ${BUTTERFLIES_FONT_LICENCE}
   DEPENDS butterflies ${page_files} ${CMAKE_CURRENT_SOURCE_DIR}/make_site.sh
+    ${CMAKE_CURRENT_SOURCE_DIR}/stamp_site.sh
     ${BUTTERFLIES_MAKE_PAGE} ${BUTTERFLIES_MAKE_ICONS}
   COMMENT "Assembling the site"
   VERBATIM)

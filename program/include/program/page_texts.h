@@ -1,0 +1,14 @@
+#pragma once
+// What only the web page says, beyond the window: the page is built with these texts.
+
+#include <string_view>
+
+namespace program {
+
+// Shown while the page is open when a newer version of it has arrived, with a button that
+// loads it. Loading it starts the program afresh, so the picture is lost.
+inline constexpr std::string_view kUpdateArrived =
+    "Prišla nová verzia. Po jej načítaní začne obrázok odznova.";
+inline constexpr std::string_view kUpdateLoad = "Načítať novú verziu";
+
+} // namespace program

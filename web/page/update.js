@@ -1,0 +1,71 @@
+// The page's service worker (sw.js): registered so the page works offline, asked now and
+// then for the version the host has, and, when a new one arrives while the page is open,
+// the banner that says so with a button that loads it. A new version that is the page's own
+// takes over at once; any other waits for the visitor, since loading it loses the picture.
+
+const kCheckEveryMs = 60 * 60 * 1000;
+// A worker fetches a whole version before it answers "latest".
+const kAnswerWithinMs = 60 * 1000;
+
+const banner = document.getElementById("update");
+const pageVersion = banner.dataset.version;
+
+// The worker's answer to `question`, or null if it gives none in time.
+function ask(worker, question) {
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    const timer = setTimeout(() => resolve(null), kAnswerWithinMs);
+    channel.port1.onmessage = (event) => {
+      clearTimeout(timer);
+      resolve(event.data);
+    };
+    worker.postMessage(question, [channel.port2]);
+  });
+}
+
+// The worker of `version`. Each version's script has its own address: the browser then
+// installs a new one even when the host answers its check of sw.js with "not modified".
+function register(version) {
+  const script = `sw.js?v=${encodeURIComponent(version)}`;
+  // Never from the HTTP cache, however long the host lets the browser keep it.
+  return navigator.serviceWorker.register(script, { updateViaCache: "none" });
+}
+
+// A new worker has come: once installed, it takes over if it is the page's own version;
+// otherwise, waiting or already in charge (another tab let it), the banner says so.
+async function arrived(worker) {
+  if (!worker) return;
+  if (worker.state === "installing")
+    await new Promise((resolve) => worker.addEventListener("statechange", resolve, { once: true }));
+  if (worker.state === "redundant") return;
+  const version = await ask(worker, "version");
+  if (version === null) return;
+  if (version !== pageVersion) banner.hidden = false;
+  else if (worker.state === "installed") worker.postMessage("activate");
+}
+
+async function check(registration) {
+  const latest = registration.active && (await ask(registration.active, "latest"));
+  if (latest && latest !== pageVersion) await register(latest);
+}
+
+// Registers the service worker and watches for new versions; without service workers the
+// page still works, only not offline.
+export async function watchForUpdates() {
+  if (!("serviceWorker" in navigator)) return;
+  let registration;
+  try {
+    registration = await register(pageVersion);
+  } catch {
+    return;
+  }
+  banner.querySelector("button").addEventListener("click", () => location.reload());
+  registration.addEventListener("updatefound", () => arrived(registration.installing));
+  arrived(registration.installing ?? registration.waiting);
+
+  const checkNow = () => check(registration).catch(() => {});
+  setInterval(checkNow, kCheckEveryMs);
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "visible") checkNow();
+  });
+}
