@@ -12,6 +12,7 @@
 namespace picture {
 
 // How gtest shows the picture's small values in a failed comparison.
+void PrintTo(TColor c, std::ostream* os);
 void PrintTo(TPoint p, std::ostream* os);
 void PrintTo(TPen p, std::ostream* os);
 void PrintTo(TBrush b, std::ostream* os);

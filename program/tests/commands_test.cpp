@@ -70,8 +70,8 @@ protected:
 TEST_F(CommandsTest, StartsWithWhitePictureIdleTimerAndCountZero) {
     EXPECT_TRUE(SameCanvas(Picture(), TCanvas(kWidth, kHeight)));
     EXPECT_EQ(Picture().Pen.Width, 1);
-    EXPECT_EQ(Picture().Pen.Color, 0u);
-    EXPECT_EQ(Picture().Brush.Color, 0xFFFFFFu);
+    EXPECT_EQ(Picture().Pen.Color, picture::TColor{0});
+    EXPECT_EQ(Picture().Brush.Color, picture::TColor{0xFFFFFF});
     EXPECT_EQ(commands.P(), 0);
     EXPECT_FALSE(commands.TimerEnabled());
     EXPECT_TRUE(view.timerSwitches.empty());

@@ -237,7 +237,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         const auto dc = reinterpret_cast<HDC>(wParam);
         const auto label = reinterpret_cast<HWND>(lParam);
         for (std::size_t i = 0; i < kControls.size(); ++i)
-            if (controls_[i] == label) SetTextColor(dc, kControls[i].Color);
+            if (controls_[i] == label) SetTextColor(dc, static_cast<COLORREF>(kControls[i].Color));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
