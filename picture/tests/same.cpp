@@ -95,6 +95,9 @@ std::ostream& operator<<(std::ostream& os, Hex h) {
             return ::testing::AssertionFailure()
                    << "next output " << k << ": " << Hex{u} << " vs " << Hex{v};
     }
+    // A restart still to come leaves words behind that it will overwrite: sources that
+    // differ only there are the same from here on.
+    if (a == e) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the states differ, though their next "
                                          << 2 * TRandom::kStateWords << " outputs agree";
 }

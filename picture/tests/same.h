@@ -31,8 +31,9 @@ namespace picture::test {
 // Same size, pixels, pen, brush and current position; otherwise the first that differs.
 ::testing::AssertionResult SameCanvas(const TCanvas& actual, const TCanvas& expected);
 
-// Same seed and state; otherwise RandSeed if it differs, else the first of the next outputs
-// that differs.
+// The same source from here on: the same RandSeed, the same next outputs, and the same whole
+// state once they are drawn (so a restart still to come may overwrite words that differ now).
+// Otherwise RandSeed if it differs, else the first of the next outputs that differs.
 ::testing::AssertionResult SameSource(const TRandom& actual, const TRandom& expected);
 
 } // namespace picture::test
