@@ -51,7 +51,8 @@ QWidget* NewOfKind(const program::Control& control, QWidget* parent) {
 } // namespace
 
 QColor ToQColor(picture::TColor colour) {
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+    // A pixel word is a QRgb: opaque 0xffRRGGBB.
+    return QColor::fromRgb(picture::ToPixel(colour));
 }
 
 QWidget* CreateControl(const program::Control& control, QWidget* parent) {

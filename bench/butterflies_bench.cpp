@@ -32,7 +32,7 @@ void BM_DrawButterfly(benchmark::State& state) {
 BENCHMARK(BM_DrawButterfly);
 
 QColor ToQColor(TColor c) {
-    return QColor::fromRgb(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF);
+    return QColor::fromRgb(ToPixel(c)); // both 0xffRRGGBB
 }
 
 // The same figure, anchors and colours through QPainter (no antialiasing, round caps).

@@ -14,7 +14,8 @@ using picture::TColor;
 using picture::TPoint;
 
 // The pixel word 0xffRRGGBB a colour value 0x??BBGGRR paints.
-Pixel Shown(TColor c) {
+Pixel Shown(TColor colour) {
+    const auto c = static_cast<std::uint32_t>(colour);
     const std::uint32_t red = c & 0xFF, green = c >> 8 & 0xFF, blue = c >> 16 & 0xFF;
     return 0xFF000000u | red << 16 | green << 8 | blue;
 }

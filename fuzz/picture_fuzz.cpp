@@ -58,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             canvas.Pen.Width = in.Int();
             break;
         case 1:
-            canvas.Pen.Color = in.Word();
+            canvas.Pen.Color = picture::TColor{in.Word()};
             break;
         case 2:
-            canvas.Brush.Color = in.Word();
+            canvas.Brush.Color = picture::TColor{in.Word()};
             break;
         case 3: {
             const std::int32_t x = in.Int();

@@ -52,7 +52,7 @@ std::string Escaped(std::string_view text) {
 // A colour value 0x00BBGGRR as CSS #rrggbb.
 std::string Css(picture::TColor c) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF);
+    std::snprintf(text, sizeof text, "#%06x", picture::ToPixel(c) & 0xFFFFFFu);
     return text;
 }
 

@@ -25,7 +25,8 @@ TCanvas PaintIcon(std::int32_t size) {
     const auto pen = static_cast<std::int32_t>(
         std::max<std::int64_t>(1, (kFigurePenWidth * span + extent * 2 / 3) / extent));
     // Fuchsia and aqua wings; outline and body dark plum.
-    constexpr ButterflyColours kColours{0x301020, 0xFF00FF, 0xFFFF00, 0x301020};
+    constexpr ButterflyColours kColours{TColor{0x301020}, TColor{0xFF00FF}, TColor{0xFFFF00},
+                                        TColor{0x301020}};
     PaintFigure(c, pen, kColours, [&](TPoint p) {
         return TPoint{scale(p.X - box.Left), scale(p.Y - box.Top)};
     });

@@ -18,7 +18,7 @@ ButterflyStamp::ButterflyStamp() {
     //    parts, so the pen and brush it leaves say which parts' colours they hold.
     constexpr std::int32_t kSize = 256, kAnchorX = -40, kAnchorY = -120;
     TCanvas scratch(kSize, kSize);
-    PaintButterflyShapes(scratch, kAnchorX, kAnchorY, {0, 1, 2, 3});
+    PaintButterflyShapes(scratch, kAnchorX, kAnchorY, {TColor{0}, TColor{1}, TColor{2}, TColor{3}});
     const Pixel white = ToPixel(clWhite);
     endPenWidth_ = scratch.Pen.Width;
     endPen_ = static_cast<FigurePart>(scratch.Pen.Color);

@@ -35,7 +35,7 @@ TCanvas PaintedPicture() {
     TCanvas canvas(kW, kH);
     TRandom rng;
     PaintOneByOne(canvas, rng, 40, kW, kH, kOneOffset);
-    canvas.Brush.Color = 0x123456;
+    canvas.Brush.Color = TColor{0x123456};
     canvas.FillRect({0, 0, kW, 70}); // the rows a batch never reaches
     return canvas;
 }
@@ -135,7 +135,8 @@ TEST(DrawAtOnce, NonPositiveCountsDrawNothingAndTakeNoNumbers) {
 // including every way the figure can be clipped.
 TEST(ButterflyStamp, PaintsWhatTheShapesPaintAtEveryClipping) {
     constexpr std::int32_t w = 120, h = 100;
-    const ButterflyColours colours{0x1000102, 0x030405, 0x060708, 0x090A0B};
+    const ButterflyColours colours{TColor{0x1000102}, TColor{0x030405}, TColor{0x060708},
+                                   TColor{0x090A0B}};
     const ButterflyStamp& stamp = ButterflyStamp::Get();
     for (std::int32_t X = -170; X <= w - 60; X += 3) {
         for (std::int32_t Y = -260; Y <= h - 150; Y += 4) {

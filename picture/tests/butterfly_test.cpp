@@ -26,6 +26,11 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr Pixel kWhite = 0xFFFFFFFFu;
 
+// The colour a value paints: its low 24 bits.
+constexpr TColor Low24(TColor c) {
+    return TColor{static_cast<std::uint32_t>(c) & 0xFFFFFFu};
+}
+
 struct Box {
     std::int32_t left, top, right, bottom; // inclusive
     friend bool operator==(Box, Box) = default;
@@ -72,7 +77,7 @@ TEST(ButterflyTest, PaintsExactlyWhatItsStepsPaint) {
         TCanvas got(518, 407), want(518, 407);
         // Start from something other than white so painting white would show too.
         for (TCanvas* c : {&got, &want}) {
-            c->Brush.Color = 0x00FF00;
+            c->Brush.Color = TColor{0x00FF00};
             c->FillRect({0, 0, 518, 407});
         }
         DrawButterfly(got, r, at.X, at.Y);
@@ -89,12 +94,12 @@ TEST(ButterflyTest, TakesItsColoursInOrderAndLeavesPenBrushAndPosition) {
         std::mt19937 ref(static_cast<std::uint32_t>(seed));
         const Colours want = NextColours(ref);
         if (seed == 4) {
-            ASSERT_GE(want.outline, 0x1000000u) << "pick another seed";
+            ASSERT_GE(static_cast<std::uint32_t>(want.outline), 0x1000000u) << "pick another seed";
         }
 
         TCanvas c(200, 300);
-        c.Pen = {9, 0x123456};
-        c.Brush.Color = 0x654321;
+        c.Pen = {9, TColor{0x123456}};
+        c.Brush.Color = TColor{0x654321};
         c.MoveTo(-1, -1);
         TRandom r;
         r.RandSeed = seed;
@@ -105,7 +110,7 @@ TEST(ButterflyTest, TakesItsColoursInOrderAndLeavesPenBrushAndPosition) {
         EXPECT_EQ(c.Brush.Color, want.body);
         EXPECT_EQ(c.Brush.Style, bsSolid);
         EXPECT_EQ(c.PenPos, (TPoint{130, 180}));
-        EXPECT_EQ(c.PixelAt(10 + 67, 20 + 220), ToPixel(want.outline & 0xFFFFFF)) << "outline";
+        EXPECT_EQ(c.PixelAt(10 + 67, 20 + 220), ToPixel(Low24(want.outline))) << "outline";
         EXPECT_EQ(c.PixelAt(10 + 90, 20 + 195), ToPixel(want.upper)) << "upper wing";
         EXPECT_EQ(c.PixelAt(10 + 80, 20 + 222), ToPixel(want.lower)) << "lower wing";
         EXPECT_EQ(c.PixelAt(10 + 115, 20 + 240), ToPixel(want.body)) << "body";
@@ -113,7 +118,7 @@ TEST(ButterflyTest, TakesItsColoursInOrderAndLeavesPenBrushAndPosition) {
         // is 14 wide plus the pen and centred on x = 115.
         for (std::int32_t x = 106; x <= 123; ++x) {
             const TColor part = x == 106 || x == 123   ? want.lower
-                                : x <= 108 || x >= 121 ? want.outline & 0xFFFFFF
+                                : x <= 108 || x >= 121 ? Low24(want.outline)
                                                        : want.body;
             EXPECT_EQ(c.PixelAt(10 + x, 20 + 212), ToPixel(part)) << "x = " << x;
         }

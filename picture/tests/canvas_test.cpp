@@ -31,8 +31,8 @@ TEST(CanvasTest, StartsWhiteWithDefaultPenBrushAndPosition) {
     ASSERT_EQ(c.Height(), 407);
     EXPECT_EQ(CountPixels(c, kWhite), 518 * 407);
     EXPECT_EQ(c.Pen.Width, 1);
-    EXPECT_EQ(c.Pen.Color, 0u);
-    EXPECT_EQ(c.Brush.Color, 0xFFFFFFu);
+    EXPECT_EQ(c.Pen.Color, TColor{0});
+    EXPECT_EQ(c.Brush.Color, TColor{0xFFFFFF});
     EXPECT_EQ(c.Brush.Style, bsSolid);
     EXPECT_EQ(c.PenPos, (TPoint{0, 0}));
 }
@@ -44,13 +44,14 @@ TEST(CanvasTest, ColourReachesPixelsAsOpaqueRgbFromItsLow24Bits) {
         Pixel pixel;
     };
     const Case cases[] = {
-        {0x123456, 0xFF563412},  // $00BBGGRR becomes 0xffRRGGBB
-        {0x1000001, 0xFF010000}, // paints like 0x000001
-        {0x108FFFF, 0xFFFFFF08}, // the largest outline colour, like 0x08FFFF
-        {0xFF00FF00, 0xFF00FF00}, {0xFFFFFFFF, kWhite}, {0x1000000, 0xFF000000},
+        {TColor{0x123456}, 0xFF563412},  // $00BBGGRR becomes 0xffRRGGBB
+        {TColor{0x1000001}, 0xFF010000}, // paints like 0x000001
+        {TColor{0x108FFFF}, 0xFFFFFF08}, // the largest outline colour, like 0x08FFFF
+        {TColor{0xFF00FF00}, 0xFF00FF00}, {TColor{0xFFFFFFFF}, kWhite},
+        {TColor{0x1000000}, 0xFF000000},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(::testing::Message() << std::hex << k.colour);
+        SCOPED_TRACE(::testing::PrintToString(k.colour));
         TCanvas c(12, 6);
         c.Brush.Color = k.colour;
         c.FillRect({0, 0, 2, 2});
@@ -61,12 +62,12 @@ TEST(CanvasTest, ColourReachesPixelsAsOpaqueRgbFromItsLow24Bits) {
         c.LineTo(4, 1);
         EXPECT_EQ(c.PixelAt(3, 1), k.pixel) << "LineTo";
 
-        c.Brush.Color = 0x808080;
+        c.Brush.Color = TColor{0x808080};
         c.Ellipse(6, 0, 11, 5); // outline with the pen, inside with the brush
         EXPECT_EQ(c.PixelAt(6, 2), k.pixel) << "Ellipse outline";
         EXPECT_EQ(c.PixelAt(8, 2), 0xFF808080u) << "Ellipse inside";
 
-        c.Pen.Color = 0x808080;
+        c.Pen.Color = TColor{0x808080};
         c.Brush.Color = k.colour;
         c.Ellipse(6, 0, 11, 5);
         EXPECT_EQ(c.PixelAt(8, 2), k.pixel) << "Ellipse fill";
@@ -97,7 +98,7 @@ TEST(CanvasTest, FillRectPaintsTheHalfOpenRectangleInsideThePicture) {
         SCOPED_TRACE(::testing::Message()
                      << r.Left << ',' << r.Top << ',' << r.Right << ',' << r.Bottom);
         TCanvas c(kW, kH);
-        c.Brush.Color = 0x0000FF;
+        c.Brush.Color = TColor{0x0000FF};
         c.FillRect(r);
         for (std::int32_t y = 0; y < kH; ++y)
             for (std::int32_t x = 0; x < kW; ++x) {
@@ -110,8 +111,8 @@ TEST(CanvasTest, FillRectPaintsTheHalfOpenRectangleInsideThePicture) {
 // Nothing the picture does resets its pen or brush; only MoveTo and LineTo move the position.
 TEST(CanvasTest, PenBrushAndPositionSurviveEveryOperation) {
     TCanvas c(40, 30);
-    const TPen pen{5, 0x1234567};
-    const TBrush brush{0x89ABCDEF, bsSolid};
+    const TPen pen{5, TColor{0x1234567}};
+    const TBrush brush{TColor{0x89ABCDEF}, bsSolid};
     c.Pen = pen;
     c.Brush = brush;
     c.MoveTo(-7, kMax);
@@ -132,7 +133,7 @@ TEST(CanvasTest, PenBrushAndPositionSurviveEveryOperation) {
 TEST(CanvasTest, LineToContinuesFromThePenPosition) {
     TCanvas chained(30, 20), separate(30, 20);
     for (TCanvas* c : {&chained, &separate})
-        c->Pen = {3, 0x00FF00};
+        c->Pen = {3, TColor{0x00FF00}};
     chained.MoveTo(2, 3);
     chained.LineTo(25, 8);
     chained.LineTo(6, 17);
@@ -142,16 +143,16 @@ TEST(CanvasTest, LineToContinuesFromThePenPosition) {
     separate.MoveTo(25, 8);
     separate.LineTo(6, 17);
     EXPECT_TRUE(test::SameCanvas(chained, separate));
-    EXPECT_GT(CountPixels(chained, ToPixel(0x00FF00)), 0);
+    EXPECT_GT(CountPixels(chained, ToPixel(TColor{0x00FF00})), 0);
 }
 
 // A later shape replaces what it covers instead of blending with it.
 TEST(CanvasTest, PaintingIsOpaque) {
     TCanvas c(20, 20);
-    c.Brush.Color = 0x0000FF;
+    c.Brush.Color = TColor{0x0000FF};
     c.FillRect({0, 0, 20, 20});
-    c.Pen = {1, 0x00FF00};
-    c.Brush.Color = 0xFF0000;
+    c.Pen = {1, TColor{0x00FF00}};
+    c.Brush.Color = TColor{0xFF0000};
     c.Ellipse(2, 2, 18, 18);
     EXPECT_EQ(c.PixelAt(10, 10), 0xFF0000FFu);
     EXPECT_EQ(c.PixelAt(2, 10), 0xFF00FF00u);

@@ -172,7 +172,7 @@ void ExpectMatchesReference(const Shape& s, TRect clip) {
 }
 
 // The picture as text rows: '.' white, '#' pen colour, 'o' brush colour.
-constexpr TColor kPenColour = 0x0000FF, kBrushColour = 0x00FF00;
+constexpr TColor kPenColour{0x0000FF}, kBrushColour{0x00FF00};
 
 std::string Rows(const TCanvas& c) {
     std::string s;

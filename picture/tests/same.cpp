@@ -5,16 +5,22 @@
 
 namespace picture {
 
+void PrintTo(TColor c, std::ostream* os) {
+    *os << "0x" << std::hex << static_cast<std::uint32_t>(c) << std::dec;
+}
+
 void PrintTo(TPoint p, std::ostream* os) {
     *os << '(' << p.X << ", " << p.Y << ')';
 }
 
 void PrintTo(TPen p, std::ostream* os) {
-    *os << "pen width " << p.Width << ", colour 0x" << std::hex << p.Color << std::dec;
+    *os << "pen width " << p.Width << ", colour ";
+    PrintTo(p.Color, os);
 }
 
 void PrintTo(TBrush b, std::ostream* os) {
-    *os << "brush colour 0x" << std::hex << b.Color << std::dec;
+    *os << "brush colour ";
+    PrintTo(b.Color, os);
 }
 
 } // namespace picture
@@ -26,6 +32,8 @@ namespace {
 // Word values in hexadecimal, as colours and pixels are written.
 struct Hex {
     std::uint32_t value;
+    explicit Hex(std::uint32_t v) : value(v) {}
+    explicit Hex(TColor c) : value(static_cast<std::uint32_t>(c)) {}
 };
 
 std::ostream& operator<<(std::ostream& os, Hex h) {
@@ -87,6 +95,9 @@ std::ostream& operator<<(std::ostream& os, Hex h) {
             return ::testing::AssertionFailure()
                    << "next output " << k << ": " << Hex{u} << " vs " << Hex{v};
     }
+    // A restart still to come leaves words behind that it will overwrite: sources that
+    // differ only there are the same from here on.
+    if (a == e) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the states differ, though their next "
                                          << 2 * TRandom::kStateWords << " outputs agree";
 }

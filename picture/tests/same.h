@@ -12,6 +12,7 @@
 namespace picture {
 
 // How gtest shows the picture's small values in a failed comparison.
+void PrintTo(TColor c, std::ostream* os);
 void PrintTo(TPoint p, std::ostream* os);
 void PrintTo(TPen p, std::ostream* os);
 void PrintTo(TBrush b, std::ostream* os);
@@ -30,8 +31,9 @@ namespace picture::test {
 // Same size, pixels, pen, brush and current position; otherwise the first that differs.
 ::testing::AssertionResult SameCanvas(const TCanvas& actual, const TCanvas& expected);
 
-// Same seed and state; otherwise RandSeed if it differs, else the first of the next outputs
-// that differs.
+// The same source from here on: the same RandSeed, the same next outputs, and the same whole
+// state once they are drawn (so a restart still to come may overwrite words that differ now).
+// Otherwise RandSeed if it differs, else the first of the next outputs that differs.
 ::testing::AssertionResult SameSource(const TRandom& actual, const TRandom& expected);
 
 } // namespace picture::test

@@ -1,6 +1,7 @@
 // The commands' rules through a recording view: what each handler does to the picture, the
 // counter P, the timer, the random source and the report, with no toolkit in sight.
 
+#include "printable.h"
 #include "recording_view.h"
 #include "same.h"
 
@@ -19,6 +20,7 @@ namespace {
 using picture::TCanvas;
 using picture::TRandom;
 using picture::test::SameCanvas;
+using picture::test::SameSource;
 using program::Commands;
 using program::ReportAnswer;
 
@@ -33,19 +35,6 @@ void DrawAt(TCanvas& canvas, TRandom& rng, std::int32_t offset) {
     const std::int32_t X = rng.Random(kWidth) - offset;
     const std::int32_t Y = rng.Random(kHeight) - offset;
     picture::DrawButterfly(canvas, rng, X, Y);
-}
-
-// Success when both sources give the same next 1000 numbers (their unused words may differ);
-// otherwise the seed or the first draw that differs.
-testing::AssertionResult SameDraws(TRandom a, TRandom b) {
-    if (a.RandSeed != b.RandSeed)
-        return testing::AssertionFailure() << "RandSeed " << a.RandSeed << " vs " << b.RandSeed;
-    for (int i = 0; i < 1000; ++i) {
-        const std::uint32_t u = a.Next(), v = b.Next();
-        if (u != v)
-            return testing::AssertionFailure() << "output " << i << " is " << u << " vs " << v;
-    }
-    return testing::AssertionSuccess();
 }
 
 TRandom SeededWith(std::uint32_t tick) {
@@ -70,8 +59,8 @@ protected:
 TEST_F(CommandsTest, StartsWithWhitePictureIdleTimerAndCountZero) {
     EXPECT_TRUE(SameCanvas(Picture(), TCanvas(kWidth, kHeight)));
     EXPECT_EQ(Picture().Pen.Width, 1);
-    EXPECT_EQ(Picture().Pen.Color, 0u);
-    EXPECT_EQ(Picture().Brush.Color, 0xFFFFFFu);
+    EXPECT_EQ(Picture().Pen.Color, picture::TColor{0});
+    EXPECT_EQ(Picture().Brush.Color, picture::TColor{0xFFFFFF});
     EXPECT_EQ(commands.P(), 0);
     EXPECT_FALSE(commands.TimerEnabled());
     EXPECT_TRUE(view.timerSwitches.empty());
@@ -87,7 +76,7 @@ TEST_F(CommandsTest, OneButterflyDrawsFromSeedZeroAtOffset200WithoutReseeding) {
         DrawAt(expected, rng, kOneOffset);
     }
     EXPECT_TRUE(SameCanvas(Picture(), expected));
-    EXPECT_TRUE(SameDraws(commands.RandomSource(), rng));
+    EXPECT_TRUE(SameSource(commands.RandomSource(), rng));
     EXPECT_EQ(view.tickReads, 0);
     EXPECT_EQ(view.pictureShows, 1 + 3);
 }
@@ -110,14 +99,21 @@ TEST_F(CommandsTest, EraseWhitensWholePictureAndTouchesNothingElse) {
     EXPECT_EQ(Picture().Pen.Width, 2);
     EXPECT_EQ(commands.P(), 1);
     EXPECT_TRUE(commands.TimerEnabled());
-    EXPECT_TRUE(SameDraws(commands.RandomSource(), sourceBefore));
+    EXPECT_TRUE(SameSource(commands.RandomSource(), sourceBefore));
 }
 
 struct AtOnceCase {
-    const char* name;
     std::string edit1;
     int drawn; // -1: refused with a report
 };
+
+void PrintTo(const AtOnceCase& c, std::ostream* os) {
+    *os << "Edit1 " << Printable(c.edit1);
+    if (c.drawn < 0)
+        *os << " is refused";
+    else
+        *os << " draws " << c.drawn;
+}
 
 class AtOnceTest : public CommandsTest, public testing::WithParamInterface<AtOnceCase> {};
 
@@ -138,7 +134,7 @@ TEST_P(AtOnceTest, ReseedsThenDrawsTheCount) {
     for (int i = 0; i < c.drawn; ++i)
         DrawAt(expected, rng, kAtOnceOffset);
     EXPECT_TRUE(SameCanvas(Picture(), expected));
-    EXPECT_TRUE(SameDraws(commands.RandomSource(), rng));
+    EXPECT_TRUE(SameSource(commands.RandomSource(), rng));
     if (c.drawn < 0) {
         ASSERT_EQ(view.reports.size(), 1u);
         EXPECT_EQ(view.reports[0].Text, "\"" + c.edit1 + "\" is an invalid integer." + kTail);
@@ -148,13 +144,11 @@ TEST_P(AtOnceTest, ReseedsThenDrawsTheCount) {
     EXPECT_EQ(view.ends, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, AtOnceTest,
-    testing::Values(AtOnceCase{"Three", "3", 3}, AtOnceCase{"Many", "250", 250},
-                    AtOnceCase{"Hex", "$A", 10}, AtOnceCase{"Zero", "0", 0},
-                    AtOnceCase{"Negative", "-4", 0}, AtOnceCase{"Empty", "", -1},
-                    AtOnceCase{"Letters", "12a", -1}, AtOnceCase{"Beyond32Bits", "4294967299", -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, AtOnceTest,
+                         testing::Values(AtOnceCase{"3", 3}, AtOnceCase{"250", 250},
+                                         AtOnceCase{"$A", 10}, AtOnceCase{"0", 0},
+                                         AtOnceCase{"-4", 0}, AtOnceCase{"", -1},
+                                         AtOnceCase{"12a", -1}, AtOnceCase{"4294967299", -1}));
 
 TEST_F(CommandsTest, EmptyCountReportsTheExactText) {
     view.answerAtOnce = ReportAnswer::Ok;
@@ -181,7 +175,7 @@ TEST_F(CommandsTest, GradualDrawsOnePerTickUntilCountReachesTarget) {
         TRandom rng = SeededWith(view.tick);
         DrawAt(expected, rng, kOneOffset);
         EXPECT_TRUE(SameCanvas(Picture(), expected));
-        EXPECT_TRUE(SameDraws(commands.RandomSource(), rng));
+        EXPECT_TRUE(SameSource(commands.RandomSource(), rng));
         EXPECT_EQ(commands.P(), tick);
         EXPECT_EQ(view.edit2Reads, tick);
     }
@@ -396,7 +390,7 @@ TEST_F(CommandsTest, OkCarriesOnWithNothingChangedButTheReseed) {
     commands.Button3Click();
 
     EXPECT_TRUE(SameCanvas(Picture(), before));
-    EXPECT_TRUE(SameDraws(commands.RandomSource(), SeededWith(99)));
+    EXPECT_TRUE(SameSource(commands.RandomSource(), SeededWith(99)));
     EXPECT_FALSE(commands.ReportOpen());
     EXPECT_EQ(view.ends, 0);
     commands.Button1Click(); // and the program goes on
@@ -448,7 +442,7 @@ TEST_F(CommandsTest, ClicksOnPictureAndLabelChangeNothing) {
     commands.Image1Click();
     commands.Label2Click();
     EXPECT_TRUE(SameCanvas(Picture(), before));
-    EXPECT_TRUE(SameDraws(commands.RandomSource(), source));
+    EXPECT_TRUE(SameSource(commands.RandomSource(), source));
 }
 
 // A front end's bitmap can be the picture itself, so showing it copies nothing.

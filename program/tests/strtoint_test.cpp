@@ -1,3 +1,5 @@
+#include "printable.h"
+
 #include "program/strtoint.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,7 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
-    *os << '"' << c.text << '"';
+    *os << Printable(c.text);
 }
 
 class StrToIntTable : public ::testing::TestWithParam<Case> {};

@@ -5,9 +5,7 @@ set(BUTTERFLIES_APP OFF)
 set(BUTTERFLIES_BENCH OFF)
 set(BUTTERFLIES_FUZZ OFF)
 
-add_link_options(-static -Wl,--no-insert-timestamp)
-# Paths of the build machine do not reach the program.
-add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=>)
+# Static linking and the rest of the code generation: cmake/ButterfliesFlags.cmake.
 
 # GoogleTest from Debian's sources, built with the cross compiler.
 set(BUTTERFLIES_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source tree")

@@ -19,16 +19,11 @@ function(butterflies_wine_test name)
     ENVIRONMENT "WINEPREFIX=${BUTTERFLIES_WINEPREFIX}")
 endfunction()
 
-# Replaces GoogleTest's discovery, which would start Wine once per test case: the whole
-# program is one test. "PROPERTIES LABELS x" is kept; timeouts are generous for Wine.
-function(gtest_discover_tests target)
-  cmake_parse_arguments(arg "" "DISCOVERY_TIMEOUT" "PROPERTIES" ${ARGN})
-  set(labels)
-  if(arg_PROPERTIES)
-    cmake_parse_arguments(prop "" "" "LABELS" ${arg_PROPERTIES})
-    set(labels ${prop_LABELS})
-  endif()
+# Registers the GoogleTest program TARGET as one test: the whole program in one Wine start.
+# Timeouts are generous for Wine.
+function(butterflies_wine_gtest target)
+  cmake_parse_arguments(arg "" "" "LABELS" ${ARGN})
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${target} PROPERTIES TIMEOUT 600)
-  butterflies_wine_test(${target} LABELS ${labels})
+  butterflies_wine_test(${target} LABELS ${arg_LABELS})
 endfunction()

@@ -60,10 +60,10 @@ bool WriteReference(const std::wstring& path, const picture::TCanvas& canvas) {
         "P6\n" + std::to_string(canvas.Width()) + " " + std::to_string(canvas.Height()) + "\n255\n";
     for (std::int32_t y = 0; y < canvas.Height(); ++y)
         for (std::int32_t x = 0; x < canvas.Width(); ++x) {
-            const picture::TColor c = picture::FromPixel(canvas.PixelAt(x, y));
-            ppm += static_cast<char>(c & 0xFF);
-            ppm += static_cast<char>(c >> 8 & 0xFF);
-            ppm += static_cast<char>(c >> 16 & 0xFF);
+            const picture::Pixel p = canvas.PixelAt(x, y); // 0xffRRGGBB
+            ppm += static_cast<char>(p >> 16 & 0xFF);
+            ppm += static_cast<char>(p >> 8 & 0xFF);
+            ppm += static_cast<char>(p & 0xFF);
         }
     return WriteBytes(path, ppm.data(), ppm.size());
 }
