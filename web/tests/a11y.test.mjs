@@ -4,28 +4,18 @@
 
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
 import { decodePng } from "./png.mjs";
 import {
-  canvasPixels, expectPicture, launchBrowser, nativePicture, openPage, pictureDifference,
-  startServer,
+  canvasPixels, expectPicture, nativePicture, pictureDifference, useSiteAndBrowser,
 } from "./harness.mjs";
 
 const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 const kClock = 3000000000;
 const nbsp = "\u00a0";
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const site = useSiteAndBrowser();
 
 // The accessibility tree in reading order: [role, name, description] of each heading, image,
 // button, field, and text with a description of its own.
@@ -66,7 +56,7 @@ async function axeViolations(page) {
 
 describe("a screen reader", () => {
   test("reads each row's question before its field and button, every control named", async () => {
-    const { context, page } = await openPage(browser, server.url);
+    const { context, page } = await site.openPage();
     assert.deepEqual(await readingOrder(context, page), [
       ["heading", "Form1", ""],
       ["image", "Obrázok", "0 motýľov"],
@@ -88,7 +78,7 @@ describe("a screen reader", () => {
 
   test("meets a page in Slovak with English reports, one heading, no forced tab order",
     async () => {
-      const { context, page } = await openPage(browser, server.url);
+      const { context, page } = await site.openPage();
       assert.deepEqual(await page.evaluate(() => ({
         page: document.documentElement.lang,
         report: document.getElementById("report").lang,
@@ -102,7 +92,7 @@ describe("a screen reader", () => {
 
   test("hears the picture's count after each command through its polite live region",
     async () => {
-      const { context, page } = await openPage(browser, server.url, { clockAt: kClock });
+      const { context, page } = await site.openPage({ clockAt: kClock });
       // The count's region, and the banner that says when a new version has arrived.
       const live = await page.evaluate(() =>
         [...document.querySelectorAll("[aria-live], [role=status], [role=log]")]
@@ -146,8 +136,7 @@ describe("contrast", () => {
   for (const { name, media, violations, captions } of modes) {
     test(`in ${name}: axe-core finds ${violations.length ? "only the captions' contrast" :
       "nothing"}, and the picture keeps its colours`, async () => {
-      const { context, page } = await openPage(browser, server.url,
-        { contextOptions: { deviceScaleFactor: 1 } });
+      const { context, page } = await site.openPage({ contextOptions: { deviceScaleFactor: 1 } });
       await page.emulateMedia(media);
       assert.deepEqual(await axeViolations(page), violations);
       for (const [id, colour] of Object.entries(captions ?? {}))
@@ -164,7 +153,7 @@ describe("contrast", () => {
 });
 
 test("the picture's menu and the failure box add nothing axe-core finds", async () => {
-  const { context, page } = await openPage(browser, server.url, {
+  const { context, page } = await site.openPage({
     beforeLoad: (ctx) => ctx.addInitScript(() => {
       window.showSaveFilePicker = () => Promise.reject(new Error("No room."));
     }),
@@ -186,7 +175,7 @@ test("the picture's menu and the failure box add nothing axe-core finds", async 
 
 describe("the keyboard", () => {
   test("shows where the focus is on every control it reaches", async () => {
-    const { context, page } = await openPage(browser, server.url);
+    const { context, page } = await site.openPage();
     await page.focus("#Button1");
     const seen = [];
     for (let i = 0; i < 6; ++i) {
@@ -216,7 +205,7 @@ describe("Edit1", () => {
   ];
   for (const { field, path, text, expected } of cases) {
     test(`${field} given ${JSON.stringify(text)} by ${path} holds ${expected}`, async () => {
-      const { context, page } = await openPage(browser, server.url);
+      const { context, page } = await site.openPage();
       const cdp = await context.newCDPSession(page);
       await page.fill(`#${field}`, "12");
       if (path === "IME") {
@@ -239,7 +228,7 @@ describe("Edit1", () => {
 
 describe("a gradual run with a bad target", () => {
   test("reports once, lets the user mend the target, then stops at it", async () => {
-    const { context, page } = await openPage(browser, server.url, { clockAt: kClock });
+    const { context, page } = await site.openPage({ clockAt: kClock });
     const report = page.locator("#report");
     await page.fill("#Edit2", "päť");
     await page.click("#Button4");

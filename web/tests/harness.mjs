@@ -3,6 +3,7 @@
 // SITE_DIR and REFERENCE_PICTURE come from the environment (see run.sh).
 
 import { spawnSync } from "node:child_process";
+import { after, before } from "node:test";
 
 import { kWaitMs, launchBrowser } from "./browser.mjs";
 import { serveSite } from "./server.mjs";
@@ -14,6 +15,26 @@ const referencePicture = process.env.REFERENCE_PICTURE;
 if (!siteDir || !referencePicture) throw new Error("set SITE_DIR and REFERENCE_PICTURE");
 
 export const startServer = () => serveSite(siteDir);
+
+// The site's server and a browser for a test file: started before its tests, ended after
+// them. Their `server` and `browser` are there once the tests run; `openPage(options)` opens
+// the site in that browser.
+export function useSiteAndBrowser() {
+  const site = {
+    server: null,
+    browser: null,
+    openPage: (options) => openPage(site.browser, site.server.url, options),
+  };
+  before(async () => {
+    site.server = await startServer();
+    site.browser = await launchBrowser();
+  });
+  after(async () => {
+    await site.browser?.close();
+    await site.server?.stop();
+  });
+  return site;
+}
 
 export const kWidth = 518;
 export const kHeight = 407;

@@ -4,29 +4,19 @@
 
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import { setTimeout as delay } from "node:timers/promises";
 
 import { kWaitMs } from "./browser.mjs";
 import { decodePng } from "./png.mjs";
 import {
-  canvasPixels, expectPicture, launchBrowser, nativePicture, openPage, pictureDifference,
-  startServer,
+  canvasPixels, expectPicture, nativePicture, pictureDifference, useSiteAndBrowser,
 } from "./harness.mjs";
 
 const kClock = 3000000000;
 const clipboard = { permissions: ["clipboard-read", "clipboard-write"] };
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const site = useSiteAndBrowser();
 
 // A few butterflies: the events for nativePicture, and the same on the page.
 const kEvents = [`tick=${kClock}`, "edit1=4", "Button3Click", "Button1Click"];
@@ -128,7 +118,7 @@ describe("the picture's menu", () => {
   };
   for (const [way, open] of Object.entries(openings)) {
     test(`opens by ${way}, is walked by arrows and closed by Escape`, async () => {
-      const { context, page } = await openPage(browser, server.url);
+      const { context, page } = await site.openPage();
       await page.focus("#Button2");
       await open(page);
       const menu = page.getByRole("menu", { name: "Obrázok" });
@@ -152,7 +142,7 @@ describe("the picture's menu", () => {
   }
 
   test("does not open from the keyboard in a text field", async () => {
-    const { context, page } = await openPage(browser, server.url);
+    const { context, page } = await site.openPage();
     await page.focus("#Edit2");
     await page.keyboard.press("Shift+F10");
     await page.keyboard.press("ContextMenu");
@@ -164,8 +154,7 @@ describe("the picture's menu", () => {
 
 describe("saving", () => {
   test("Ctrl+S saves the picture through the save picker as motýle.png", async () => {
-    const { context, page } = await openPage(browser, server.url,
-      { clockAt: kClock, beforeLoad: withPicker });
+    const { context, page } = await site.openPage({ clockAt: kClock, beforeLoad: withPicker });
     await drawAFew(page);
     await page.keyboard.press("Control+s");
     await page.waitForFunction(() => window.picked?.closed);
@@ -179,8 +168,7 @@ describe("saving", () => {
   });
 
   test("cancelling the picker does nothing", async () => {
-    const { context, page } = await openPage(browser, server.url,
-      { clockAt: kClock, beforeLoad: withPicker });
+    const { context, page } = await site.openPage({ clockAt: kClock, beforeLoad: withPicker });
     await drawAFew(page);
     await page.evaluate(() => {
       window.pickerAnswer = "cancel";
@@ -197,7 +185,7 @@ describe("saving", () => {
   });
 
   test("a failed write says so in Slovak and leaves no file", async () => {
-    const { context, page } = await openPage(browser, server.url, { beforeLoad: withPicker });
+    const { context, page } = await site.openPage({ beforeLoad: withPicker });
     await page.evaluate(() => {
       window.pickerAnswer = "fail";
     });
@@ -214,7 +202,7 @@ describe("saving", () => {
   for (const ratio of [1, 1.5, 2]) {
     test(`without a save picker downloads motýle.png, 518 × 407 at a pixel ratio of ${ratio}`,
       async () => {
-        const { context, page } = await openPage(browser, server.url, { clockAt: kClock,
+        const { context, page } = await site.openPage({ clockAt: kClock,
           contextOptions: { deviceScaleFactor: ratio, acceptDownloads: true },
           beforeLoad: withoutPicker });
         await drawAFew(page);
@@ -247,8 +235,7 @@ describe("copying", () => {
   };
   for (const [way, copy] of Object.entries(ways)) {
     test(`${way} puts the picture on the clipboard as a PNG`, async () => {
-      const { context, page } = await openPage(browser, server.url,
-        { clockAt: kClock, contextOptions: clipboard });
+      const { context, page } = await site.openPage({ clockAt: kClock, contextOptions: clipboard });
       await page.evaluate(() => navigator.clipboard.writeText("before"));
       await drawAFew(page);
       await copy(page);
@@ -258,7 +245,7 @@ describe("copying", () => {
   }
 
   test("Ctrl+C in a field copies its selected text, not the picture", async () => {
-    const { context, page } = await openPage(browser, server.url, { contextOptions: clipboard });
+    const { context, page } = await site.openPage({ contextOptions: clipboard });
     await page.click("#Button1");
     await page.fill("#Edit2", "päť 7");
     await page.focus("#Edit2");
@@ -273,7 +260,7 @@ describe("copying", () => {
   });
 
   test("a failed copy says so in Slovak", async () => {
-    const { context, page } = await openPage(browser, server.url, {
+    const { context, page } = await site.openPage({
       contextOptions: clipboard,
       beforeLoad: (ctx) => ctx.addInitScript(() => {
         navigator.clipboard.write = () =>
@@ -289,7 +276,7 @@ describe("copying", () => {
 
 test("saving and copying during a gradual run leave its ticks, P and the random source be",
   async () => {
-    const { context, page } = await openPage(browser, server.url, { clockAt: kClock,
+    const { context, page } = await site.openPage({ clockAt: kClock,
       contextOptions: { ...clipboard, acceptDownloads: true }, beforeLoad: withoutPicker });
     await page.fill("#Edit2", "3");
     await page.click("#Button4");

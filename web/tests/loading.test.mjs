@@ -2,20 +2,13 @@
 // and the browser's frame take from the site.
 
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
-import { launchBrowser, openPage, startServer, waitForState } from "./harness.mjs";
+import {
+  useSiteAndBrowser, waitForState,
+} from "./harness.mjs";
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const site = useSiteAndBrowser();
 
 describe("a file that fails to load", () => {
   const failures = [
@@ -31,7 +24,7 @@ describe("a file that fails to load", () => {
   ];
   for (const { file, give, says } of failures) {
     test(`is named with why: "${says}"`, async () => {
-      const { context, page } = await openPage(browser, server.url, {
+      const { context, page } = await site.openPage({
         beforeLoad: (ctx) => ctx.route(`**/${file}`, give),
       });
       assert.equal(await waitForState(page, ["error"]), "error");
@@ -46,7 +39,7 @@ describe("a file that fails to load", () => {
 
 describe("as an app", () => {
   test("has an id, a maskable icon and the frame's colour", async () => {
-    const { context, page } = await openPage(browser, server.url);
+    const { context, page } = await site.openPage();
     const manifest = await page.evaluate(async () =>
       (await fetch(document.querySelector("link[rel=manifest]").href)).json());
     assert.equal(manifest.id, "./");

@@ -5,11 +5,11 @@ import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import { gzipSync } from "node:zlib";
 
 import {
-  canvasPixels, expectPicture, launchBrowser, nativePicture, openPage, siteDir, startServer,
+  canvasPixels, expectPicture, nativePicture, openPage, siteDir, startServer, useSiteAndBrowser,
   waitForState,
 } from "./harness.mjs";
 import { serveSite } from "./server.mjs";
@@ -17,20 +17,11 @@ import { serveSite } from "./server.mjs";
 // A clock past 2^31 ms, so Randomize's seed is the clock's low 32 bits as a negative number.
 const kClock = 3000000000;
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const site = useSiteAndBrowser();
 
 describe("the picture", () => {
   test("starts white and the first Motýľ is the native seed-0 butterfly", async () => {
-    const { context, page } = await openPage(browser, server.url);
+    const { context, page } = await site.openPage();
     await expectPicture(assert, page, nativePicture(), "white at start");
     await page.click("#Button1");
     await expectPicture(assert, page, nativePicture("Button1Click"), "first butterfly");
@@ -44,7 +35,7 @@ describe("the picture", () => {
   ];
   for (const { count, press } of atOnce) {
     test(`${count} at once (${press}) equals the native picture for the same clock`, async () => {
-      const { context, page } = await openPage(browser, server.url, { clockAt: kClock });
+      const { context, page } = await site.openPage({ clockAt: kClock });
       await page.fill("#Edit1", count);
       if (press === "click") await page.click("#Button3");
       else await page.press("#Edit1", "Enter");
@@ -57,7 +48,7 @@ describe("the picture", () => {
 
 describe("the gradual drawing", () => {
   test("a target of 2 ticks twice, a second apart, then stops", async () => {
-    const { context, page } = await openPage(browser, server.url, { clockAt: kClock });
+    const { context, page } = await site.openPage({ clockAt: kClock });
     await page.fill("#Edit2", "2");
     await page.click("#Button4");
     const white = nativePicture();
@@ -78,7 +69,7 @@ describe("the gradual drawing", () => {
 
 describe("the error report", () => {
   test("shows title, text and buttons; OK carries on", async () => {
-    const { context, page } = await openPage(browser, server.url, { clockAt: kClock });
+    const { context, page } = await site.openPage({ clockAt: kClock });
     await page.click("#Button1");
     const before = await canvasPixels(page);
     await page.click("#Button3"); // Edit1 is empty
@@ -114,7 +105,7 @@ describe("the error report", () => {
   };
   for (const [answer, give] of Object.entries(answers)) {
     test(`${answer} ends the program: no more ticks, and a reload starts afresh`, async () => {
-      const { context, page } = await openPage(browser, server.url, { clockAt: kClock });
+      const { context, page } = await site.openPage({ clockAt: kClock });
       await page.fill("#Edit2", "0"); // never stops by itself
       await page.click("#Button4");
       await page.clock.runFor(1000);
@@ -155,7 +146,7 @@ describe("the window", () => {
   ];
 
   test("has every control at its place with its caption, colour and font", async () => {
-    const { context, page } = await openPage(browser, server.url);
+    const { context, page } = await site.openPage();
     assert.equal(await page.locator(".window > .caption").textContent(), "Form1");
     const client = await page.locator(".client").boundingBox();
     assert.deepEqual([client.width, client.height], [852, 524]);
@@ -184,7 +175,7 @@ describe("the window", () => {
   });
 
   test("keeps the tab order", async () => {
-    const { context, page } = await openPage(browser, server.url);
+    const { context, page } = await site.openPage();
     await page.focus("#Button1");
     const order = [];
     for (let i = 0; i < 6; ++i) {
@@ -197,7 +188,7 @@ describe("the window", () => {
 
   // A NUL in the field once cut the desktop report's message short.
   test("a target holding a NUL is quoted whole in the report", async () => {
-    const { context, page } = await openPage(browser, server.url, { clockAt: kClock });
+    const { context, page } = await site.openPage({ clockAt: kClock });
     await page.evaluate(() => {
       document.getElementById("Edit2").value = "12\u000034";
     });
@@ -210,7 +201,7 @@ describe("the window", () => {
   });
 
   test("Edit1 refuses letters typed and pasted; Edit2 takes any text; no line breaks", async () => {
-    const { context, page } = await openPage(browser, server.url, {
+    const { context, page } = await site.openPage({
       contextOptions: { permissions: ["clipboard-read", "clipboard-write"] },
     });
     const paste = async (selector, text) => {
@@ -240,7 +231,7 @@ describe("the site", () => {
   test("works offline after one visit", async () => {
     const own = await startServer();
     try {
-      const { context, page } = await openPage(browser, own.url);
+      const { context, page } = await openPage(site.browser, own.url);
       assert.equal(await waitForState(page, ["ready"]), "ready");
       await page.evaluate(() => navigator.serviceWorker.ready);
       await own.stop();
@@ -261,7 +252,7 @@ describe("the site", () => {
     symlinkSync(siteDir, join(root, "classes", "art"));
     const host = await serveSite(root);
     try {
-      const { context, page } = await openPage(browser, `${host.url}classes/art/`);
+      const { context, page } = await openPage(site.browser, `${host.url}classes/art/`);
       assert.equal(await waitForState(page, ["ready"]), "ready");
       await page.click("#Button1");
       await expectPicture(assert, page, nativePicture("Button1Click"), "under a sub-path");
@@ -275,7 +266,7 @@ describe("the site", () => {
   });
 
   test("is installable: manifest with icons painted at 192 and 512 pixels", async () => {
-    const { context, page } = await openPage(browser, server.url);
+    const { context, page } = await site.openPage();
     const manifest = await page.evaluate(async () =>
       (await fetch(document.querySelector("link[rel=manifest]").href)).json());
     assert.equal(manifest.name, "butterflies");

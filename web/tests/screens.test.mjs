@@ -3,22 +3,13 @@
 // pixels and compared with the canvas's own pixels.
 
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
 import {
-  expectPicture, launchBrowser, nativePicture, openPage, startServer,
+  expectPicture, nativePicture, useSiteAndBrowser,
 } from "./harness.mjs";
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const site = useSiteAndBrowser();
 
 // How the screen shows the picture at `ratio` device pixels per CSS pixel: every device pixel
 // of the picture's box against the picture pixel under it. At a whole ratio it must be that
@@ -82,8 +73,9 @@ describe("at any pixel ratio", () => {
   for (const ratio of [0.67, 0.9, 1, 1.25, 1.5, 1.75, 2, 3]) {
     test(`${ratio}: the picture fills its 518 × 407 box exactly, crisp, covering nothing`,
       async () => {
-        const { context, page } = await openPage(browser, server.url,
-          { contextOptions: { deviceScaleFactor: ratio } });
+        const { context, page } = await site.openPage({
+          contextOptions: { deviceScaleFactor: ratio },
+        });
         await drawSome(page);
         const picture = await page.locator("#Image1").boundingBox();
         assert.deepEqual([picture.width, picture.height], [518, 407]);
@@ -106,7 +98,7 @@ describe("phones and narrow windows", () => {
   for (const { name, width, height, ratio, mobile } of screens) {
     test(`${name} (${width} × ${height}): the whole window fits, the report too, taps work`,
       async () => {
-        const { context, page } = await openPage(browser, server.url, {
+        const { context, page } = await site.openPage({
           contextOptions: { viewport: { width, height }, deviceScaleFactor: ratio,
             isMobile: mobile, hasTouch: true },
         });
@@ -147,7 +139,7 @@ describe("phones and narrow windows", () => {
   }
 
   test("the digits-only field asks for a numeric keyboard, the other does not", async () => {
-    const { context, page } = await openPage(browser, server.url);
+    const { context, page } = await site.openPage();
     assert.equal(await page.getAttribute("#Edit1", "inputmode"), "numeric");
     assert.equal(await page.getAttribute("#Edit2", "inputmode"), null);
     await context.close();
