@@ -4,6 +4,7 @@
 #include "picture/butterfly.h"
 #include "picture/figure.h"
 #include "picture/random.h"
+#include "program/commands.h"
 
 #include <QImage>
 #include <QPainter>
@@ -18,7 +19,8 @@ namespace {
 
 using namespace picture;
 
-constexpr std::int32_t kW = 518, kH = 407;
+// The program's picture.
+constexpr std::int32_t kW = program::kPictureWidth, kH = program::kPictureHeight;
 
 void BM_DrawButterfly(benchmark::State& state) {
     TCanvas canvas(kW, kH);

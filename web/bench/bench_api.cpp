@@ -3,6 +3,7 @@
 
 #include "picture/at_once.h"
 #include "picture/butterfly.h"
+#include "program/commands.h"
 
 #include <emscripten.h>
 
@@ -10,7 +11,8 @@
 
 namespace {
 
-constexpr std::int32_t kW = 518, kH = 407;
+// The program's picture.
+constexpr std::int32_t kW = program::kPictureWidth, kH = program::kPictureHeight;
 
 picture::TCanvas& Canvas() {
     static picture::TCanvas canvas(kW, kH);
