@@ -29,3 +29,22 @@ end_wineserver() {
     timeout 30 wineserver -k 2>/dev/null || true
     timeout 30 wineserver -w 2>/dev/null || true
 }
+
+# start_xvfb DIR: starts an X server of its own (1280x1024x24, no TCP), its log in
+# DIR/xvfb.log, sets xvfb_pid and exports DISPLAY for it. Returns 1 with the server's log on
+# stderr when it dies or names no display within 20 s.
+start_xvfb() {
+    local dir=$1 deadline=$((SECONDS + 20))
+    # The server names its display on fd 3 once it accepts connections.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    xvfb_pid=$!
+    until [ -s "$dir/display" ]; do
+        if ! kill -0 "$xvfb_pid" 2>/dev/null || ((SECONDS >= deadline)); then
+            echo "Xvfb did not start: $(cat "$dir/xvfb.log")" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    DISPLAY=":$(head -n 1 "$dir/display")"
+    export DISPLAY
+}

@@ -41,13 +41,7 @@ fi
 work=$(mktemp -d)
 xvfb_pid=""
 trap 'stop "$xvfb_pid"; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || {
-    echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")" >&2
-    exit 1
-}
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb "$work" || { echo "FAIL: no X server" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 dbus-run-session -- bash "${BASH_SOURCE[0]}" --in-session "$program" "$work"

@@ -66,10 +66,8 @@ check_session() { # NAME FIRST SECOND NOT_FIRST NOT_SECOND ENVIRONMENT...
     echo "-- $name: captions in #$first and #$second, the picture white"
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
+start_xvfb "$work" || fail "no X server"
+export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME
 
 mkdir -p "$work/plain" "$work/kde"

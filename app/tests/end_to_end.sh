@@ -212,11 +212,7 @@ clipboard_holds() {
 }
 
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-        2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$work/display")"
+    start_xvfb "$work" || fail "no X server"
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
     log "X server on $DISPLAY"

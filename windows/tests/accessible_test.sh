@@ -77,11 +77,7 @@ start() {
     # Focus rectangles on demand, as Windows has it by default (Wine's prefix always shows them).
     timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v UserPreferencesMask /t REG_BINARY \
         /d 9e1e078012000000 /f >/dev/null 2>&1 || fail "the keyboard cue setting was not written"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-        2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n 1 "$work/display")"
+    start_xvfb "$work" || fail "no X server"
     # The wineserver must serve this display, and its desktop must be up before the program
     # asks where the screen is: a first program that shows nothing brings it up.
     end_wineserver

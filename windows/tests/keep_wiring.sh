@@ -90,12 +90,7 @@ settled_digest() {
 }
 
 start() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-        2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-    DISPLAY=":$(head -n 1 "$work/display")"
-    export DISPLAY
+    start_xvfb "$work" || fail "no X server"
     end_wineserver
     timeout 600 wine "$program" >"$work/app.log" 2>&1 &
     app_pid=$!

@@ -62,10 +62,7 @@ msiexec() { timeout 180 wine msiexec "$@" </dev/null; }
 
 # The program's window needs the display from the wineserver's start.
 end_wineserver
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb "$work" || fail "no X server"
 
 msiexec /x "$msi" /qn || true # a run that failed half-way may have left it installed
 
