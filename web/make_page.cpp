@@ -10,7 +10,6 @@
 #include "program/layout.h"
 #include "program/page_texts.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -192,18 +191,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The markup's order is the reading order, and with it the tab order: a page cannot have
-    // one without the other unless it uses positive tab indexes, which screen readers dislike.
+    // The markup's order is the reading order, and with it the tab order (the table keeps
+    // its tab stops in that order): positive tab indexes would upset screen readers.
     std::string controls;
     std::string glyphs(program::kWindowCaption);
-    std::int32_t lastTabOrder = -1;
     for (const Control* c : program::ControlsInReadingOrder()) {
-        if (c->TabOrder >= 0 && c->TabOrder < lastTabOrder) {
-            std::fprintf(stderr, "%.*s comes before a later tab stop in reading order\n",
-                         int(c->Name.size()), c->Name.data());
-            return 1;
-        }
-        lastTabOrder = std::max(lastTabOrder, c->TabOrder);
         controls += "    " + Markup(*c) + "\n";
         if (c->Font != CaptionFont::Default) glyphs += c->Caption;
     }

@@ -36,19 +36,6 @@ constexpr std::size_t kEdit1 = IndexOf(program::ControlNamed("Edit1"));
 constexpr std::size_t kEdit2 = IndexOf(program::ControlNamed("Edit2"));
 constexpr std::size_t kButton1 = IndexOf(program::ControlNamed("Button1"));
 
-// The children stand in reading order, so a screen reader names each field after the label
-// before it; Tab follows the same order, so the tab stops must come in tab order there.
-constexpr bool TabStopsFollowReadingOrder() {
-    std::int32_t last = -1;
-    for (const program::Control* c : program::ControlsInReadingOrder()) {
-        if (c->TabOrder < 0) continue;
-        if (c->TabOrder != last + 1) return false;
-        last = c->TabOrder;
-    }
-    return true;
-}
-static_assert(TabStopsFollowReadingOrder());
-
 int Scale(std::int32_t value, UINT dpi) {
     return MulDiv(value, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
 }

@@ -106,4 +106,17 @@ constexpr std::array<const Control*, kControls.size()> ControlsInReadingOrder() 
     return order;
 }
 
+// The tab stops come in tab order within the reading order, so a toolkit whose tab order is
+// its window or markup order gets both from the one order.
+constexpr bool TabStopsFollowReadingOrder() {
+    std::int32_t last = -1;
+    for (const Control* c : ControlsInReadingOrder()) {
+        if (c->TabOrder < 0) continue;
+        if (c->TabOrder != last + 1) return false;
+        last = c->TabOrder;
+    }
+    return true;
+}
+static_assert(TabStopsFollowReadingOrder());
+
 } // namespace program
