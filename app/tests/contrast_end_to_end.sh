@@ -55,7 +55,8 @@ check_session() { # NAME FIRST SECOND NOT_FIRST NOT_SECOND ENVIRONMENT...
     shift 5
     env "$@" "$program" >"$work/app.log" 2>&1 &
     app_pid=$!
-    wait_for 30 eval '[ -n "$(window_named Form1)" ]' || fail "$name: no window titled Form1"
+    wait_for 30 eval '[ -n "$(window_named Form1)" ]' ||
+        fail "$name: no window titled Form1; the program said: $(cat "$work/app.log")"
     form=$(window_named Form1)
     wait_for 20 captions_in "$first" "$second" "$not_first" "$not_second" "$form" ||
         fail "$name: captions in $(colours_in "$label1" "$form" | head -n 3 | tr '\n' ' ')" \
