@@ -1,5 +1,6 @@
 #include "program/commands.h"
 
+#include "program/describe.h"
 #include "program/report.h"
 #include "program/strtoint.h"
 
@@ -16,9 +17,11 @@ Commands::Commands(View& view, std::string applicationTitle)
     : view_(view), applicationTitle_(std::move(applicationTitle)) {}
 
 // Runs a handler's steps. A failure stops them where it happens and goes to the report:
-// nothing may leave a handler into a front end's event loop.
-template <class Steps> void Commands::Handle(Steps&& steps) {
+// nothing may leave a handler into a front end's event loop. What a painting handler
+// changed is one step of the history, whether it ran to its end or not.
+template <class Steps> void Commands::Handle(bool paints, Steps&& steps) {
     if (ended_) return;
+    const std::uint64_t countBefore = butterflyCount_;
     try {
         steps();
     } catch (const EConvertError& e) {
@@ -26,18 +29,39 @@ template <class Steps> void Commands::Handle(Steps&& steps) {
     } catch (const std::exception& e) {
         Report(e.what());
     }
+    if (!paints || ended_) return;
+    history_->Record(Canvas(), countBefore, butterflyCount_);
+    Describe();
+}
+
+bool Commands::Busy() const noexcept {
+    return reportOpen_ || menuOpen_ || messageOpen_ || pending_ != Pending::None;
 }
 
 bool Commands::Report(const std::string& message) {
     // One report at a time: a tick failing again behind an open report adds nothing.
     if (reportOpen_) return false;
+    program::Report report{applicationTitle_, ReportText(message)};
+    // A box over a dialog or menu of the picture's commands would let the window act behind
+    // it on some platforms: the report waits for it to close.
+    if (Busy()) {
+        if (!heldReport_) heldReport_ = std::move(report);
+        return true;
+    }
     reportOpen_ = true;
-    view_.ShowReport({applicationTitle_, ReportText(message)});
+    view_.ShowReport(report);
     return true;
 }
 
 bool Commands::ReportInvalid(const EConvertError& e) {
     return Report(InvalidIntegerMessage(QuoteForReport(e.Text())));
+}
+
+void Commands::ShowHeldReport() {
+    if (!heldReport_ || Busy() || ended_) return;
+    reportOpen_ = true;
+    const program::Report report = *std::exchange(heldReport_, std::nullopt);
+    view_.ShowReport(report);
 }
 
 void Commands::ReportAnswered(ReportAnswer answer) {
@@ -59,10 +83,22 @@ const picture::TCanvas& Commands::Picture() const {
     return *picture_;
 }
 
+const PictureHistory& Commands::History() const {
+    assert(history_ && "FormCreate comes first");
+    return *history_;
+}
+
 void Commands::SetTimer(bool enabled) {
     if (timerEnabled_ == enabled) return;
     timerEnabled_ = enabled;
     view_.SetTimerEnabled(enabled);
+}
+
+void Commands::Describe() {
+    std::string text = PictureDescription(butterflyCount_);
+    if (text == description_) return;
+    description_ = std::move(text);
+    view_.DescribePicture(description_);
 }
 
 void Commands::FormCreate() {
@@ -75,7 +111,10 @@ void Commands::FormCreate() {
     picture::TCanvas& canvas = Canvas();
     canvas.FillRect({0, 0, kPictureWidth, kPictureHeight});
     butterflyCount_ = 0;
+    history_.emplace(canvas);
     view_.ShowPicture();
+    description_ = PictureDescription(butterflyCount_);
+    view_.DescribePicture(description_);
 }
 
 void Commands::DrawOne() {
@@ -87,11 +126,11 @@ void Commands::DrawOne() {
 }
 
 void Commands::Button1Click() {
-    Handle([this] { DrawOne(); });
+    Handle(true, [this] { DrawOne(); });
 }
 
 void Commands::Button2Click() {
-    Handle([this] {
+    Handle(true, [this] {
         picture::TCanvas& canvas = Canvas();
         canvas.Brush.Color = picture::clWhite;
         canvas.Brush.Style = picture::bsSolid;
@@ -104,7 +143,7 @@ void Commands::Button2Click() {
 }
 
 void Commands::Button3Click() {
-    Handle([this] {
+    Handle(true, [this] {
         randomSource_.Randomize(view_.GetTickCount());
         const std::int32_t N = StrToInt(view_.Edit1Text());
         picture::DrawAtOnce(Canvas(), randomSource_, N, kPictureWidth, kPictureHeight,
@@ -115,15 +154,16 @@ void Commands::Button3Click() {
 }
 
 void Commands::Button4Click() {
-    Handle([this] {
+    Handle(false, [this] {
         SetTimer(true);
         p_ = 0;
         reportedTarget_.reset();
+        startedTarget_ = view_.Edit2Text();
     });
 }
 
 void Commands::Timer1Timer() {
-    Handle([this] {
+    Handle(true, [this] {
         randomSource_.Randomize(view_.GetTickCount());
         DrawOne();
         // Wraps rather than overflows after 2^31 ticks (68 years).
@@ -132,6 +172,8 @@ void Commands::Timer1Timer() {
         try {
             if (StrToInt(target) == p_) SetTimer(false);
         } catch (const EConvertError& e) {
+            // The user is mending the target: a half-typed text is not worth a box.
+            if (target != startedTarget_ && view_.Edit2HasFocus()) return;
             if (reportedTarget_ == target) return;
             if (ReportInvalid(e)) reportedTarget_ = target;
         }

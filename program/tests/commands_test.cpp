@@ -166,6 +166,7 @@ TEST_F(CommandsTest, GradualDrawsOnePerTickUntilCountReachesTarget) {
     commands.Button4Click();
     EXPECT_EQ(view.timerSwitches, std::vector<bool>{true});
     EXPECT_EQ(commands.P(), 0);
+    view.edit2Reads = 0; // the click notes the text the run starts with
 
     for (int tick = 1; tick <= 2; ++tick) {
         SCOPED_TRACE(tick);
@@ -314,6 +315,54 @@ TEST_F(CommandsTest, BadTargetIsReportedOncePerTextInARun) {
     EXPECT_EQ(commands.P(), 3);
     EXPECT_FALSE(commands.TimerEnabled());
     EXPECT_EQ(view.ends, 0);
+}
+
+// A user mending the target in Edit2 passes through texts that are no number ("", "-" on
+// the way to "-5"): ticks stay silent while Edit2 has the focus with a text other than the
+// one the run started with. Leaving the field, or Enter, lets the next tick report it once.
+TEST_F(CommandsTest, TickIsSilentWhileTheUserIsMendingTheTarget) {
+    view.answerAtOnce = ReportAnswer::Ok;
+    const auto tickWith = [&](const char* text, bool focus) {
+        view.edit2 = text;
+        view.edit2Focus = focus;
+        const std::size_t before = view.reports.size();
+        commands.Timer1Timer();
+        return view.reports.size() - before;
+    };
+    view.edit2 = "abc";
+    commands.Button4Click();
+    EXPECT_EQ(tickWith("abc", false), 1u) << "a bad target, then the button";
+    EXPECT_EQ(tickWith("abc", true), 0u) << "clicked into the field: still the reported text";
+    EXPECT_EQ(tickWith("", true), 0u) << "emptied";
+    EXPECT_EQ(tickWith("-", true), 0u) << "on the way to -5";
+    EXPECT_EQ(tickWith("abc", true), 0u) << "back to the reported text";
+    EXPECT_EQ(tickWith("-", false), 1u) << "left the field with a bad text";
+    EXPECT_EQ(tickWith("-", false), 0u) << "once per text";
+    EXPECT_EQ(tickWith("-x", true), 0u) << "editing again";
+
+    // Enter in Edit2 starts the run again with the text in it: reported at the next tick.
+    EXPECT_EQ(commands.KeyPressed({.Key = program::KeyName::Enter,
+                                   .Focus = program::FocusKind::TextField,
+                                   .FocusName = "Edit2"}),
+              program::KeyAnswer::Taken);
+    EXPECT_EQ(tickWith("-x", true), 1u);
+    EXPECT_EQ(commands.P(), 1);
+    EXPECT_TRUE(commands.TimerEnabled());
+}
+
+// A screen reader is told what the picture shows when that changes, and only then.
+TEST_F(CommandsTest, DescribesThePictureOnlyWhenItsDescriptionChanges) {
+    EXPECT_EQ(view.descriptions, std::vector<std::string>{"0 motýľov"});
+    commands.Button1Click();
+    commands.Button4Click();
+    commands.Button2Click();
+    commands.Button2Click();
+    view.edit1 = "0";
+    commands.Button3Click();
+    view.edit1 = "3";
+    commands.Button3Click();
+    EXPECT_EQ(view.descriptions,
+              (std::vector<std::string>{"0 motýľov", "1 motýľ", "0 motýľov", "3 motýle"}));
 }
 
 // A failure that finds another report open was never shown, so it is not "reported".

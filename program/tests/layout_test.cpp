@@ -1,3 +1,4 @@
+#include "program/contrast.h"
 #include "program/layout.h"
 
 #include <gtest/gtest.h>
@@ -111,30 +112,16 @@ TEST(Layout, NamesEveryControlInSlovakAndTellsTheTwoChcemApart) {
     EXPECT_FALSE(label2.AccessibleDescription.empty());
 }
 
-// WCAG 2.1's contrast ratio of two $00BBGGRR colours.
-double ContrastRatio(std::uint32_t a, std::uint32_t b) {
-    const auto luminance = [](std::uint32_t c) {
-        const auto channel = [](std::uint32_t v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c & 0xFF) + 0.7152 * channel(c >> 8 & 0xFF) +
-               0.0722 * channel(c >> 16 & 0xFF);
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST(Layout, ContrastColoursMeetWcagAaOnAnyLightWindow) {
     for (const program::Control& c : kControls) {
         SCOPED_TRACE(std::string(c.Name));
         for (const std::uint32_t window : {0xFFFFFFu, 0xF0F0F0u, 0xEFEFEFu, 0xE0E0E0u})
-            EXPECT_GE(ContrastRatio(static_cast<std::uint32_t>(c.ContrastColor), window), 4.5)
+            EXPECT_GE(program::ContrastRatio(c.ContrastColor, picture::TColor{window}), 4.5)
                 << std::hex << window;
     }
     // The design's own colours stay the default: fuchsia and aqua measure below it.
-    EXPECT_LT(ContrastRatio(0xFF00FF, 0xF0F0F0), 2.8);
-    EXPECT_LT(ContrastRatio(0xFFFF00, 0xF0F0F0), 1.2);
+    EXPECT_LT(program::ContrastRatio(program::clFuchsia, picture::TColor{0xF0F0F0}), 4.5);
+    EXPECT_LT(program::ContrastRatio(program::clAqua, picture::TColor{0xF0F0F0}), 4.5);
 }
 
 } // namespace

@@ -15,6 +15,7 @@ public:
     // Set by the test; the commands read them.
     std::string edit1;
     std::string edit2;
+    bool edit2Focus = false;
     std::uint32_t tick = 1000;
     // When set, each report is answered so before ShowReport returns, as a blocking box is;
     // otherwise it stays open until the test answers it.
@@ -29,8 +30,15 @@ public:
     int tickReads = 0;
     int pictureShows = 0;
     int ends = 0;
+    int copies = 0;
     std::vector<bool> timerSwitches;
     std::vector<program::Report> reports;
+    std::vector<program::Message> messages;
+    std::vector<std::string> descriptions;
+    std::vector<program::PictureMenu> menus;
+    std::vector<program::SaveQuestion> saveQuestions;
+    std::vector<std::string> writes;
+    std::vector<program::PrintJob> prints;
 
     std::string Edit1Text() override {
         ++edit1Reads;
@@ -40,12 +48,22 @@ public:
         ++edit2Reads;
         return edit2;
     }
+    bool Edit2HasFocus() override { return edit2Focus; }
     void SetTimerEnabled(bool enabled) override { timerSwitches.push_back(enabled); }
     void ShowPicture() override { ++pictureShows; }
+    void DescribePicture(const std::string& text) override { descriptions.push_back(text); }
     void ShowReport(const program::Report& report) override {
         reports.push_back(report);
         if (answerAtOnce && commands) commands->ReportAnswered(*answerAtOnce);
     }
+    void ShowMessage(const program::Message& message) override { messages.push_back(message); }
+    void ShowPictureMenu(const program::PictureMenu& menu) override { menus.push_back(menu); }
+    void AskSavePath(const program::SaveQuestion& question) override {
+        saveQuestions.push_back(question);
+    }
+    void WritePicturePng(const std::string& path) override { writes.push_back(path); }
+    void CopyPicture() override { ++copies; }
+    void PrintPicture(const program::PrintJob& job) override { prints.push_back(job); }
     void EndProgram() override { ++ends; }
     std::uint32_t GetTickCount() override {
         ++tickReads;

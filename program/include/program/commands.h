@@ -1,9 +1,12 @@
 #pragma once
-// The program's commands: every rule of the window's buttons, timer and error report, with
+// The program's commands: every rule of the window's buttons, timer and error report, and of
+// the picture's own commands (undo, redo, save, copy, print) with their keys and menu, with
 // the state they share, free of any toolkit. A front end owns one Commands, calls a handler
 // for each event and does what it is asked through its View.
 
+#include "program/history.h"
 #include "program/layout.h"
+#include "program/picture_commands.h"
 #include "program/view.h"
 
 #include "picture/canvas.h"
@@ -21,6 +24,8 @@ class EConvertError;
 // The picture's size: Image1's width and height, which never change.
 inline constexpr std::int32_t kPictureWidth = ControlNamed("Image1").Width;
 inline constexpr std::int32_t kPictureHeight = ControlNamed("Image1").Height;
+// The largest count "motýľov" draws: the signed 32-bit range's top.
+inline constexpr std::int32_t kLargestCount = 2147483647;
 
 class Commands {
 public:
@@ -45,9 +50,10 @@ public:
     void Image1Click() {}
     void Label2Click() {}
     // Reseeds, draws one butterfly at offset 200, P <- P + 1, then turns the timer off when
-    // Edit2 holds P. A target that is not an integer is reported once per text in a run:
-    // while Edit2 keeps the text last reported, ticks draw, count and fail silently, so the
-    // user has time to mend it.
+    // Edit2 holds P. A target that is not an integer is reported once per text in a run, and
+    // not while the user is mending it: a tick fails silently while Edit2 keeps the text last
+    // reported, and while Edit2 has the focus with a text other than the one the run was
+    // last started with (Button4, or Enter in Edit2).
     void Timer1Timer();
 
     // The OnClick handler the layout wires to the control `name` (Button1 ... Button4,
@@ -61,6 +67,41 @@ public:
     // (View::EndProgram) after turning the timer off. Ignored when no report is open.
     void ReportAnswered(ReportAnswer answer);
 
+    // A key pressed anywhere in the window: does what it means now and says whether it was
+    // taken. The rules, in this order:
+    // 1. Ctrl with a command's chord (never with Alt):
+    //    - with the focus in a text field, a command whose keys do not act there is left to
+    //      the field (its own undo and redo);
+    //    - Ctrl+C with text selected is left to the platform, which copies the text;
+    //    - otherwise taken, in every state, so the platform's own action never happens; it
+    //      runs the command unless a menu, a report, a message or one of the commands' own
+    //      dialogs is open, the program has ended, the command is disabled, or the key is
+    //      repeating and the command does not repeat.
+    // 2. The Menu key, or Shift+F10: left to a text field, which has its own menu; otherwise
+    //    taken, opening the picture's menu at kKeyboardMenuAt when nothing else is open.
+    // 3. Enter without Ctrl or Alt, when nothing is open: in a count field, its row's button
+    //    (EnterPressed); on one of the layout's buttons, that button's click. Taken then.
+    // 4. Anything else is left to the platform.
+    KeyAnswer KeyPressed(const KeyEvent& key);
+    // The picture was right-clicked: its menu at the mouse pointer when nothing else is open.
+    // Returns whether the menu was shown.
+    bool PictureMenuRequested();
+    // The picture's menu has closed, with the item chosen (runs it) or none.
+    void PictureMenuClosed(std::optional<PictureCommandId> chosen);
+    // Whether the command can run now, as the menu shows it: undo and redo while there is a
+    // step to take, the others always, until the program has ended.
+    bool CanRun(PictureCommandId id) const noexcept;
+    // Runs the command as its menu item does; nothing when it cannot run now or something is
+    // open already.
+    void Run(PictureCommandId id);
+
+    // The answers to the picture commands' requests (see View).
+    void SavePathChosen(std::optional<std::string> path);
+    void PictureWritten(const Outcome& outcome);
+    void PictureCopied(const Outcome& outcome);
+    void PictureGivenToPrinter(const Outcome& outcome);
+    void MessageClosed();
+
     const picture::TCanvas& Picture() const;
     std::int32_t P() const noexcept { return p_; }
     const picture::TRandom& RandomSource() const noexcept { return randomSource_; }
@@ -69,16 +110,33 @@ public:
     // 2^31 - 1 exceed 32); PictureDescription(ButterflyCount()) is what a reader says.
     std::uint64_t ButterflyCount() const noexcept { return butterflyCount_; }
     bool ReportOpen() const noexcept { return reportOpen_; }
+    // A menu, a report, a message or a dialog of the picture's commands is open (or a save,
+    // copy or print is under way).
+    bool Busy() const noexcept;
     // After an answer other than OK: every later event is ignored.
     bool Ended() const noexcept { return ended_; }
+    // Where the save dialog starts next: the folder of the last save of this run.
+    const std::string& LastFolder() const noexcept { return lastFolder_; }
+    const PictureHistory& History() const;
 
 private:
-    template <class Steps> void Handle(Steps&& steps);
-    // Shows a report unless one is open already; true when shown.
+    // What of the picture's commands is under way.
+    enum class Pending : std::uint8_t { None, SavePath, Writing, Copying, Printing };
+
+    // Runs a handler's steps; `paints`: it may change the picture, which then becomes a step
+    // of the history and is described again.
+    template <class Steps> void Handle(bool paints, Steps&& steps);
+    // Shows a report unless one is open already; while something else is open, the first
+    // report waits until it has closed. True when shown or held.
     bool Report(const std::string& message);
     bool ReportInvalid(const EConvertError& e);
+    // Whatever was held back shows once nothing is open.
+    void ShowHeldReport();
+    void ShowFailure(std::string text);
+    void Finished(Pending what, const Outcome& outcome);
     void DrawOne();
     void SetTimer(bool enabled);
+    void Describe();
     picture::TCanvas& Canvas();
 
     View& view_;
@@ -90,10 +148,18 @@ private:
     bool timerEnabled_ = false;
     std::uint64_t butterflyCount_ = 0;
     // Edit2's text at this run's last report of a tick, so the same text is not reported
-    // again every second.
+    // again every second, and when the run was last started, to tell an edit under way.
     std::optional<std::string> reportedTarget_;
+    std::string startedTarget_;
     bool reportOpen_ = false;
+    std::optional<program::Report> heldReport_;
+    bool menuOpen_ = false;
+    bool messageOpen_ = false;
+    Pending pending_ = Pending::None;
     bool ended_ = false;
+    std::optional<PictureHistory> history_;
+    std::string description_;
+    std::string lastFolder_;
 };
 
 } // namespace program

@@ -1,35 +1,43 @@
 #pragma once
-// Keeping the picture: the texts and keys of its save and copy commands, which every front
-// end offers on the picture's context menu and as shortcuts.
+// Keeping the picture: what the save dialog suggests, and what the user is told when a save,
+// a copy or a print fails.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace program {
 
-struct PictureCommand {
-    std::string_view Caption;  // the menu item, UTF-8
-    std::string_view Shortcut; // in the portable form "Ctrl+S"
-    char Key;                  // the letter pressed with Ctrl
-};
-
-// Saves the picture as a PNG file the user chooses.
-inline constexpr PictureCommand kSavePicture{"Uložiť obrázok…", "Ctrl+S", 'S'};
-// Puts the picture on the clipboard. Ctrl+C gives it only while no text field has the
-// focus: in a field it copies the field's text, as always.
-inline constexpr PictureCommand kCopyPicture{"Kopírovať obrázok", "Ctrl+C", 'C'};
-
-// The file name the save dialog suggests, and its type.
+// The file name the save dialog suggests, and its one file type.
 inline constexpr std::string_view kSuggestedFileName = "motýle.png";
-inline constexpr std::string_view kPngFilterName = "Obrázok PNG";
+inline constexpr std::string_view kPngTypeName = "Obrázok PNG";
 inline constexpr std::string_view kPngExtension = "png";
 inline constexpr std::string_view kPngMimeType = "image/png";
 
-// The message shown when a save fails, with the system's reason (UTF-8, may be empty).
-std::string SaveFailedMessage(std::string_view reason);
-// The message shown when a copy fails.
-std::string CopyFailedMessage(std::string_view reason);
-// The title of those messages' boxes.
+// Why a save, copy or print failed, for the reasons users meet most; the program words
+// these itself, in Slovak. Any other reason is shown in the system's own words.
+enum class FailureReason : std::uint8_t {
+    Other,
+    NoPermission,   // the folder or file may not be written
+    DiskFull,       // no room left on the disk
+    FolderMissing,  // the folder does not exist (any more)
+    FileInUse,      // another program holds the file
+    NameNotAllowed, // the name is not one the file system takes
+    NoPrinter,      // no printer is installed
+};
+
+// The words for `reason`; for Other, `systemText` as the system gave it (may be empty).
+std::string ReasonText(FailureReason reason, std::string_view systemText);
+
+// The messages of a failed save, copy and print, each with its reason on a line of its own
+// after an empty one when there is a reason to give.
+std::string SaveFailedMessage(FailureReason reason, std::string_view systemText = {});
+std::string CopyFailedMessage(FailureReason reason, std::string_view systemText = {});
+std::string PrintFailedMessage(FailureReason reason, std::string_view systemText = {});
+// The caption of those messages' boxes.
 inline constexpr std::string_view kKeepFailedTitle = "Obrázok";
+
+// The folder part of `path` (before its last '/' or '\\'); empty when it names no folder.
+std::string FolderOf(std::string_view path);
 
 } // namespace program

@@ -11,4 +11,9 @@ inline constexpr std::string_view kUpdateArrived =
     "Prišla nová verzia. Po jej načítaní začne obrázok odznova.";
 inline constexpr std::string_view kUpdateLoad = "Načítať novú verziu";
 
+// Shown once the program has ended (a report answered with Cancel): the page stays, the
+// program does not.
+inline constexpr std::string_view kProgramEnded =
+    "Program sa skončil. Ak ho chcete spustiť znova, načítajte stránku znova.";
+
 } // namespace program
