@@ -1,5 +1,26 @@
-# Shell helpers for tests that start processes: every wait bounded, every process ended by
-# its id. Source it; it defines functions only.
+# Shell helpers for the tests: what they say, how they fail or skip, and how they start
+# processes, every wait bounded and every process ended by its id. Source it; it defines
+# functions only.
+
+# log TEXT: one line of the test's progress.
+log() { echo "-- $*"; }
+
+# fail TEXT: says what failed, then what the program under test wrote (the file named by
+# $program_log, when it is set and not empty), and ends the test.
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${program_log:-}" ] && [ -s "$program_log" ]; then
+        sed 's/^/   program: /' "$program_log" >&2
+    fi
+    exit 1
+}
+
+# skip TEXT: the test cannot run here, and says why; ctest reports it as skipped (register
+# the test with SKIP_RETURN_CODE 77).
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
 
 # stop PID: ends the process if it still runs (TERM, then KILL after 5 s) and reaps it.
 stop() {
