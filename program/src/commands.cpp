@@ -18,20 +18,25 @@ Commands::Commands(View& view, std::string applicationTitle)
 
 // Runs a handler's steps. A failure stops them where it happens and goes to the report:
 // nothing may leave a handler into a front end's event loop. What a painting handler
-// changed is one step of the history, whether it ran to its end or not.
-template <class Steps> void Commands::Handle(bool paints, Steps&& steps) {
-    if (ended_) return;
+// changed is one step of the history, whether it ran to its end or not, and is recorded and
+// described before the report shows: a front end whose box blocks may run other events
+// meanwhile. Returns whether a failure was reported (shown, or held until it can be).
+template <class Steps> bool Commands::Handle(bool paints, Steps&& steps) {
+    if (ended_) return false;
     const std::uint64_t countBefore = butterflyCount_;
+    std::optional<std::string> failure;
     try {
         steps();
     } catch (const EConvertError& e) {
-        ReportInvalid(e);
+        failure = InvalidIntegerMessage(QuoteForReport(e.Text()));
     } catch (const std::exception& e) {
-        Report(e.what());
+        failure = e.what();
     }
-    if (!paints || ended_) return;
-    history_->Record(Canvas(), countBefore, butterflyCount_);
-    Describe();
+    if (paints) {
+        history_->Record(Canvas(), countBefore, butterflyCount_);
+        Describe();
+    }
+    return failure && Report(*failure);
 }
 
 bool Commands::Busy() const noexcept {
@@ -51,10 +56,6 @@ bool Commands::Report(const std::string& message) {
     reportOpen_ = true;
     view_.ShowReport(report);
     return true;
-}
-
-bool Commands::ReportInvalid(const EConvertError& e) {
-    return Report(InvalidIntegerMessage(QuoteForReport(e.Text())));
 }
 
 void Commands::ShowHeldReport() {
@@ -163,7 +164,8 @@ void Commands::Button4Click() {
 }
 
 void Commands::Timer1Timer() {
-    Handle(true, [this] {
+    std::optional<std::string> failedTarget;
+    const bool reported = Handle(true, [&] {
         randomSource_.Randomize(view_.GetTickCount());
         DrawOne();
         // Wraps rather than overflows after 2^31 ticks (68 years).
@@ -171,13 +173,15 @@ void Commands::Timer1Timer() {
         const std::string target = view_.Edit2Text();
         try {
             if (StrToInt(target) == p_) SetTimer(false);
-        } catch (const EConvertError& e) {
+        } catch (const EConvertError&) {
             // The user is mending the target: a half-typed text is not worth a box.
             if (target != startedTarget_ && view_.Edit2HasFocus()) return;
             if (reportedTarget_ == target) return;
-            if (ReportInvalid(e)) reportedTarget_ = target;
+            failedTarget = target;
+            throw;
         }
     });
+    if (reported) reportedTarget_ = std::move(failedTarget);
 }
 
 bool Commands::Click(std::string_view name) {

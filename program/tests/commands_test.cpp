@@ -261,6 +261,8 @@ TEST_F(CommandsTest, BadTargetStillDrawsAdvancesAndKeepsTicking) {
     EXPECT_TRUE(commands.TimerEnabled());
     ASSERT_EQ(view.reports.size(), 1u);
     EXPECT_EQ(view.reports[0].Text, "\"x\" is an invalid integer." + kTail);
+    // A box that blocks may let later ticks run: this tick's step is recorded before it.
+    EXPECT_EQ(view.stepsWhenReported, std::vector<std::size_t>{1});
 
     // Ticks go on behind the open report, and show no second one.
     commands.Timer1Timer();

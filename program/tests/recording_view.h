@@ -33,6 +33,8 @@ public:
     int copies = 0;
     std::vector<bool> timerSwitches;
     std::vector<program::Report> reports;
+    // The history's steps as each report showed.
+    std::vector<std::size_t> stepsWhenReported;
     std::vector<program::Message> messages;
     std::vector<std::string> descriptions;
     std::vector<program::PictureMenu> menus;
@@ -54,6 +56,7 @@ public:
     void DescribePicture(const std::string& text) override { descriptions.push_back(text); }
     void ShowReport(const program::Report& report) override {
         reports.push_back(report);
+        if (commands) stepsWhenReported.push_back(commands->History().Steps());
         if (answerAtOnce && commands) commands->ReportAnswered(*answerAtOnce);
     }
     void ShowMessage(const program::Message& message) override { messages.push_back(message); }

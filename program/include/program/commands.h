@@ -19,8 +19,6 @@
 
 namespace program {
 
-class EConvertError;
-
 // The picture's size: Image1's width and height, which never change.
 inline constexpr std::int32_t kPictureWidth = ControlNamed("Image1").Width;
 inline constexpr std::int32_t kPictureHeight = ControlNamed("Image1").Height;
@@ -124,12 +122,11 @@ private:
     enum class Pending : std::uint8_t { None, SavePath, Writing, Copying, Printing };
 
     // Runs a handler's steps; `paints`: it may change the picture, which then becomes a step
-    // of the history and is described again.
-    template <class Steps> void Handle(bool paints, Steps&& steps);
+    // of the history and is described again. True when a failure was reported.
+    template <class Steps> bool Handle(bool paints, Steps&& steps);
     // Shows a report unless one is open already; while something else is open, the first
     // report waits until it has closed. True when shown or held.
     bool Report(const std::string& message);
-    bool ReportInvalid(const EConvertError& e);
     // Whatever was held back shows once nothing is open.
     void ShowHeldReport();
     void ShowFailure(std::string text);
