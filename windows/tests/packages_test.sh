@@ -43,8 +43,9 @@ log "zip: $(wc -l <<<"$entries") files, all dated $cab_date UTC"
 
 # The MSI's cabinet, its files named by their File table keys.
 mapfile -t cabinets < <(rows Media | cut -f4)
-[ ${#cabinets[@]} -eq 1 ] && [[ ${cabinets[0]} == '#'* ]] ||
+if [ ${#cabinets[@]} -ne 1 ] || [[ ${cabinets[0]} != '#'* ]]; then
     fail "the MSI has not one cabinet inside it: ${cabinets[*]}"
+fi
 msiinfo extract "$msi" "${cabinets[0]#\#}" >"$work/files.cab"
 mkdir "$work/files"
 gcab -x -C "$work/files" "$work/files.cab" >/dev/null || fail "cannot unpack the MSI's cabinet"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Reading a Windows program's resources back, for the package tests: windres writes them out
 # as a resource script, from which these take the version resource and the manifest. Source
 # it; it defines functions only.
