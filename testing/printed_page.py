@@ -147,6 +147,13 @@ class Placement:
         slack = 2 / (ink[2] - ink[0]) + 2 / (ink[3] - ink[1]) + 0.002
         self.square = abs(self.scale_x - self.scale_y) <= slack * self.block
 
+    def fits(self, origin, page_size):
+        """Whether the picture lies on the page (page_size pixels, of which the part's
+        top-left corner is at origin), but for a pixel."""
+        return (origin[0] + self.left >= -1 and origin[1] + self.top >= -1
+                and origin[0] + self.right <= page_size[0] + 1
+                and origin[1] + self.bottom <= page_size[1] + 1)
+
     def centres(self, part):
         """The part's pixel at the centre of each block, as a picture; beyond the part, the
         paper's white."""
@@ -214,6 +221,9 @@ def check(args):
     def wrong_blocks(p):
         return over(largest_channel_difference(p.centres(part), p.picture), args.colour_tolerance)
 
+    # Of those that fit on the page, if any do.
+    page_size = (page_w_pt / 72 * dpi, page_h_pt / 72 * dpi)
+    placements = [p for p in placements if p.fits((x0, y0), page_size)] or placements
     results = [(wrong_blocks(p), p) for p in placements]
     (wrong, first), p = min(results, key=lambda r: r[0][0])
     width, height = p.picture.size
@@ -230,7 +240,7 @@ def check(args):
     if args.orientation and args.orientation != printed:
         reasons.append(f"the picture is printed {printed}, not {args.orientation}")
 
-    if p.left < -1 or p.top < -1 or p.right > part.width + 1 or p.bottom > part.height + 1:
+    if not p.fits((x0, y0), page_size):
         return reasons + ["the picture does not fit on the page: part of it is cut off"]
 
     # Centred on the page.
