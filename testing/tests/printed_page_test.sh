@@ -33,7 +33,9 @@ expect good.pdf picture.png 0 "PASS" --orientation landscape
 expect good_portrait.pdf picture.png 0 "PASS" --orientation portrait
 expect good.pdf picture.png 1 "printed landscape, not portrait" --orientation portrait
 expect interpolated.pdf picture.png 1 "the picture is smoothed"
-expect framed.pdf picture.png 1 "is not the picture alone"
+expect lossy.pdf picture.png 1 "blocks differ from their picture pixel"
+expect framed.pdf picture.png 1 "ink beside the picture"
+expect captioned.pdf picture.png 1 "is not the picture alone"
 expect two_pages.pdf picture.png 1 "the PDF has 2 pages, not one"
 expect stamp.pdf picture.png 1 "the picture is small"
 expect swapped.pdf picture.png 1 "blocks differ from their picture pixel"
