@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # (the callers read the cups_ variables set here)
 # A print server of the test's own: CUPS with one PDF queue, its configuration, spool, logs
 # and printed PDFs all in the test's folder, so printing end to end touches nothing of the
 # machine's own printers, nor anyone's home. Source it after processes.sh; it defines
@@ -23,8 +24,16 @@
 #       Prints how many jobs the server has been given so far, finished or not (a cancelled
 #       print dialog must leave it at 0).
 #
-# The PDF of a job is the page as the printer got it: the media size of the job (A4 unless
-# the user picked another paper), the whole page printable.
+# Where the PDFs land: DIR/printed/, one file per job, named by cups-pdf after the job's
+# title and number ("...-job_1.pdf"), owned by the job's user with mode 0600. Each is the
+# page as the printer got it: the job's paper (A4 portrait unless the job asks for another;
+# the queue's PPD has no margins), so a landscape job comes out as a portrait page with the
+# picture turned a quarter, which printed_page.py takes as landscape.
+#
+# Clients reach the queue through CUPS_SERVER: Qt's print support lists it as its default
+# printer "pdf"; Wine, in a prefix made while the server runs, as its default printer
+# ("pdf,wineps.drv,CUPS:pdf"). The server runs until stop_cups; end it in the test's
+# cleanup.
 
 # start_cups DIR: see above.
 start_cups() {
@@ -129,6 +138,7 @@ EOF
     cups_system_settings=""
     local -a namespace=()
     if unshare -m mount --bind "$cups_dir/etc" /etc/cups 2>/dev/null; then
+        # shellcheck disable=SC2016 # (expanded by that sh)
         namespace=(unshare -m sh -c 'mount --bind "$0" /etc/cups && exec "$@"' "$cups_dir/etc")
     else
         cups_system_settings=/etc/cups/cups-pdf-$cups_queue_settings.conf

@@ -5,8 +5,9 @@ Usage: printed_page.py PDF REFERENCE.png [--dpi N] [--centre-tolerance MM]
                        [--colour-tolerance N] [--orientation landscape|portrait]
 
 PDF is what the printer got (a cups-pdf job, or a browser's PDF of the print media);
-REFERENCE is the picture as the program holds it (a PNG of its pixels, with some ink: the
-picture is found on the page by where its ink must fall). The page passes when:
+REFERENCE is the picture as the program holds it (a PNG of its pixels, not all white: the
+picture is found on the page by where its dark ink, or any ink if it has no dark ink, must
+fall). The page passes when:
   - the PDF has exactly one page;
   - the page's ink is the picture alone: every page pixel outside the picture's box is white
     (no window, buttons or captions);
@@ -24,7 +25,7 @@ picture is found on the page by where its ink must fall). The page passes when:
     side) or portrait.
 The whole page is rendered with pdftoppm at 100 dpi, the picture's part again at a resolution
 that makes a block 6 page pixels (poppler smooths an image it enlarges less than 4 times), or
-at --dpi N.
+at --dpi N (which must keep a block 4 pixels or more, or a sharp picture reads as smoothed).
 
 Prints what it measured, then PASS, or a line "FAIL: reason" for each fault. Exit status 0
 when the page passes, 1 when it does not, 2 when it cannot be checked (a file missing or

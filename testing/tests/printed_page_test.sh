@@ -8,8 +8,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../processes.sh
 source "$here/../processes.sh"
 
-command -v pdftoppm >/dev/null && command -v pdfinfo >/dev/null ||
+if ! command -v pdftoppm >/dev/null || ! command -v pdfinfo >/dev/null; then
     skip "pdftoppm and pdfinfo are missing (package poppler-utils)"
+fi
 /usr/bin/python3 -c "import PIL" 2>/dev/null || skip "Python's imaging library is missing"
 
 work=$(mktemp -d)
