@@ -35,7 +35,7 @@ export function pictureKeeper(program, answers) {
         accept: { [question.mimeType]: [`.${question.extension}`] } }],
     }).then((handle) => {
       file = handle;
-      answers.savePathChosen(handle.name);
+      answers.savePathChosen(handle.name || question.fileName);
     }, (error) => {
       if (error?.name === "AbortError") {
         answers.savePathChosen(null);
