@@ -15,9 +15,22 @@ function textSelected(focused) {
 // key and code, its modifiers (ctrl: Ctrl or the command key), whether it repeats, the
 // focused element's tag name and id, and whether text is selected.
 export function wireKeys(take) {
+  // Some systems send the browser's context menu for the Menu key (or Shift+F10) apart from
+  // the key itself, as it comes up: the next such event after the program took one goes too.
+  let menuKeyTaken = false;
+  document.addEventListener("contextmenu", (event) => {
+    if (!menuKeyTaken) return;
+    menuKeyTaken = false;
+    event.preventDefault();
+  }, { capture: true });
+  document.addEventListener("pointerdown", () => {
+    menuKeyTaken = false;
+  }, { capture: true });
+
   document.addEventListener("keydown", (event) => {
     // A key that composes text belongs to the input method.
     if (event.isComposing) return;
+    if (event.key !== "Shift") menuKeyTaken = false;
     const focused = document.activeElement;
     const taken = take({
       key: event.key ?? "",
@@ -30,6 +43,8 @@ export function wireKeys(take) {
       focusId: focused?.id ?? "",
       selected: textSelected(focused),
     });
-    if (taken) event.preventDefault();
+    if (!taken) return;
+    event.preventDefault();
+    menuKeyTaken = event.key === "ContextMenu" || event.key === "F10";
   }, { capture: true });
 }

@@ -138,9 +138,11 @@ describe("the picture's menu", () => {
         ]);
         const focused = () => page.evaluate(() => document.activeElement.textContent);
         assert.equal(await focused(), "Uložiť obrázok…Ctrl+S", "the first item that can run");
-        const walk = [["ArrowDown", "Kopírovať obrázokCtrl+C"], ["ArrowDown", "Vytlačiť obrázok…Ctrl+P"],
-          ["ArrowDown", "SpäťCtrl+Z"], ["End", "Vytlačiť obrázok…Ctrl+P"], ["Home", "SpäťCtrl+Z"],
-          ["ArrowUp", "Vytlačiť obrázok…Ctrl+P"]];
+        const walk = [
+          ["ArrowDown", "Kopírovať obrázokCtrl+C"], ["ArrowDown", "Vytlačiť obrázok…Ctrl+P"],
+          ["ArrowDown", "SpäťCtrl+Z"], ["End", "Vytlačiť obrázok…Ctrl+P"],
+          ["Home", "SpäťCtrl+Z"], ["ArrowUp", "Vytlačiť obrázok…Ctrl+P"],
+        ];
         for (const [key, item] of walk) {
           await page.keyboard.press(key);
           assert.equal(await focused(), item, key);
@@ -285,8 +287,9 @@ describe("copying", () => {
       getSelection().selectAllChildren(document.getElementById("Label1"));
     });
     await page.keyboard.press("Control+c");
-    await poll(page, async () => (await navigator.clipboard.readText()) === "Koľko chceš motýľov?" ?
-      true : null, "the label's text on the clipboard");
+    await poll(page, async () =>
+      (await navigator.clipboard.readText()) === "Koľko chceš motýľov?" ? true : null,
+    "the label's text on the clipboard");
     const types = await page.evaluate(async () =>
       (await navigator.clipboard.read()).flatMap((item) => item.types));
     assert.ok(!types.includes("image/png"), types.join(", "));
@@ -333,7 +336,7 @@ test("saving and copying during a gradual run leave its ticks, P and the random 
   });
 
 // The browser's own "Save page as" must never open for the program's shortcut.
-test("Ctrl+S is the program's with the menu open, the report open and after the end",
+test("Ctrl+S and the Menu key are the program's with the menu open, the report open, after the end",
   async () => {
     const { context, page } = await site.openPage({ beforeLoad: withPicker });
     await page.evaluate(() => {
@@ -361,5 +364,12 @@ test("Ctrl+S is the program's with the menu open, the report open and after the 
     await page.click("#report-cancel");
     await page.waitForSelector("html[data-state=ended]", { state: "attached" });
     await ctrlS("program ended");
+    // The Menu key too, with the context menu some systems send after it.
+    await page.keyboard.press("ContextMenu");
+    assert.equal(await page.evaluate(() => {
+      const event = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
+      document.body.dispatchEvent(event);
+      return event.defaultPrevented;
+    }), true, "the browser's context menu after the Menu key");
     await context.close();
   });
