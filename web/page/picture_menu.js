@@ -14,7 +14,8 @@ export function pictureMenu(menu, closed) {
   // (x, y) in the viewport, kept inside it.
   function show(enabledItems, x, y) {
     if (!menu.hidden) return;
-    items.forEach((item, i) => item.setAttribute("aria-disabled", String(!(enabledItems & (1 << i)))));
+    items.forEach((item, i) =>
+      item.setAttribute("aria-disabled", String(!(enabledItems & (1 << i)))));
     returnFocus = document.activeElement;
     menu.hidden = false;
     const box = menu.getBoundingClientRect();

@@ -151,7 +151,8 @@ describe("undo and redo", () => {
     await page.keyboard.press("ContextMenu");
     const menu = page.locator("#picture-menu");
     await menu.waitFor({ state: "visible" });
-    const [menuBox, pictureBox] = [await menu.boundingBox(), await page.locator("#Image1").boundingBox()];
+    const menuBox = await menu.boundingBox();
+    const pictureBox = await page.locator("#Image1").boundingBox();
     assert.deepEqual([menuBox.x, menuBox.y], [pictureBox.x, pictureBox.y]);
     assert.equal(await page.getAttribute("[role=menuitem] >> nth=1", "aria-disabled"), "true",
       "nothing to redo");

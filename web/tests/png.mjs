@@ -91,8 +91,10 @@ export function encodePng(width, height, rgba) {
   header[9] = 2; // RGB
   const rows = Buffer.alloc(height * (1 + width * 3));
   for (let y = 0; y < height; ++y) {
-    for (let x = 0; x < width; ++x)
-      rgba.copy(rows, y * (1 + width * 3) + 1 + x * 3, (y * width + x) * 4, (y * width + x) * 4 + 3);
+    for (let x = 0; x < width; ++x) {
+      const from = (y * width + x) * 4;
+      rgba.copy(rows, y * (1 + width * 3) + 1 + x * 3, from, from + 3);
+    }
   }
   return Buffer.concat([kSignature, chunk("IHDR", header), chunk("IDAT", deflateSync(rows)),
     chunk("IEND", Buffer.alloc(0))]);

@@ -138,7 +138,8 @@ describe("printing", () => {
     });
     await page.keyboard.press("Control+p");
     await page.locator("#keep-failure").waitFor({ state: "visible" });
-    assert.deepEqual(await page.locator("#keep-failure .caption, #keep-failure-text").allTextContents(),
+    const shown = page.locator("#keep-failure-caption, #keep-failure-text");
+    assert.deepEqual(await shown.allTextContents(),
       ["Obrázok", "Obrázok sa nepodarilo vytlačiť.\n\nThe printer does not answer."]);
     await context.close();
   });

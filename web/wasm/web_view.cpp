@@ -30,9 +30,9 @@ EM_JS(void, JsShowMessage, (const char* caption, const char* text),
 // `enabled`: bit i for the menu's item i; `at` 0: at the pointer.
 EM_JS(void, JsShowPictureMenu, (int enabled, int at, int x, int y),
       { Module["view"].showPictureMenu(enabled, at !== 0 ? { x, y } : null); });
-EM_JS(void, JsAskSavePath, (const char* title, const char* fileName, const char* typeName,
-                            const char* extension, const char* mimeType),
-      { Module["view"].askSavePath({ title: UTF8ToString(title), fileName: UTF8ToString(fileName),
+EM_JS(void, JsAskSavePath, (const char* fileName, const char* typeName, const char* extension,
+                            const char* mimeType),
+      { Module["view"].askSavePath({ fileName: UTF8ToString(fileName),
           typeName: UTF8ToString(typeName), extension: UTF8ToString(extension),
           mimeType: UTF8ToString(mimeType) }); });
 EM_JS(void, JsWritePicturePng, (const char* path), { Module["view"].writePicturePng(UTF8ToString(path)); });
@@ -92,11 +92,10 @@ void WebView::ShowPictureMenu(const program::PictureMenu& menu) {
 }
 
 void WebView::AskSavePath(const program::SaveQuestion& question) {
-    // The browser's picker remembers its own folder (by the id the page gives it), so the
-    // start folder is left to it.
-    JsAskSavePath(question.Title.c_str(), std::string(question.FileName).c_str(),
-                  std::string(question.TypeName).c_str(), std::string(question.Extension).c_str(),
-                  std::string(question.MimeType).c_str());
+    // The browser's picker has no title of its own, and remembers its own folder (by the id
+    // the page gives it), so the start folder is left to it.
+    JsAskSavePath(std::string(question.FileName).c_str(), std::string(question.TypeName).c_str(),
+                  std::string(question.Extension).c_str(), std::string(question.MimeType).c_str());
 }
 
 void WebView::WritePicturePng(const std::string& path) {
