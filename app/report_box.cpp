@@ -1,6 +1,8 @@
-#include "error_report.h"
+#include "report_box.h"
 
 #include "text.h"
+
+#include "program/report.h"
 
 #include <QAbstractButton>
 #include <QIcon>
@@ -10,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -20,22 +23,48 @@ void KillNow() {
 
 KillProgramFn killProgram = &KillNow;
 
+// A box of `parent`'s window that deletes itself once closed; `finished` runs first.
+QMessageBox* NewBox(QWidget& parent, QMessageBox::Icon icon, const std::string& caption,
+                    const std::string& text, QMessageBox::StandardButtons buttons) {
+    auto* box = new QMessageBox(icon, FromUtf8(caption), FromUtf8(text), buttons, &parent);
+    // The text may quote the user's input or name a file: never let it be read as markup.
+    box->setTextFormat(Qt::PlainText);
+    // Desktop styles give every new box new button icons, and Qt's pixmap cache keeps a key
+    // for every icon it has drawn, even after evicting its pixmap: each box would keep about
+    // 0.5 KB for good.
+    for (QAbstractButton* button : box->buttons())
+        button->setIcon(QIcon());
+    return box;
+}
+
 } // namespace
 
-bool ExecReportBox(const program::Report& report) {
-    QMessageBox box(QMessageBox::Critical, FromUtf8(report.Caption), FromUtf8(report.Text),
-                    QMessageBox::Ok | QMessageBox::Cancel);
-    // The text quotes the user's input: never let it be read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Cancel);
-    // Plain OK and Cancel. Desktop styles give every new box new button icons, and Qt's pixmap
-    // cache keeps a key for every icon it has drawn, even after evicting its pixmap: each report
-    // answered would keep about 0.5 KB for good.
-    for (QAbstractButton* button : box.buttons())
-        button->setIcon(QIcon());
-    box.exec();
-    return box.clickedButton() == box.button(QMessageBox::Ok);
+void OpenReportBox(QWidget& parent, const program::Report& report,
+                   std::function<void(program::ReportAnswer)> answered) {
+    QMessageBox* box = NewBox(parent, QMessageBox::Critical, report.Caption, report.Text,
+                              QMessageBox::Ok | QMessageBox::Cancel);
+    // The text tells the user to press OK or Cancel: the buttons say so in any language.
+    box->button(QMessageBox::Ok)->setText(FromUtf8(program::kReportOk));
+    box->button(QMessageBox::Cancel)->setText(FromUtf8(program::kReportCancel));
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Cancel);
+    QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)] {
+        const bool ok = box->clickedButton() == box->button(QMessageBox::Ok);
+        box->deleteLater();
+        answered(ok ? program::ReportAnswer::Ok : program::ReportAnswer::Other);
+    });
+    box->open();
+}
+
+void OpenMessageBox(QWidget& parent, const program::Message& message,
+                    std::function<void()> closed) {
+    QMessageBox* box =
+        NewBox(parent, QMessageBox::Warning, message.Caption, message.Text, QMessageBox::Ok);
+    QObject::connect(box, &QDialog::finished, box, [box, closed = std::move(closed)] {
+        box->deleteLater();
+        closed();
+    });
+    box->open();
 }
 
 void KillProgram() {
