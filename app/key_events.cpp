@@ -81,7 +81,13 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     taken_.reset();
-    const program::KeyEvent key = ToKeyEvent(*press, QApplication::focusWidget(), form_);
+    // The focus of the window the key was sent to: the application's while that window is
+    // active, and a test's key sent to a window in the background finds the same. A menu
+    // takes no focus of its own: the control that had it keeps it.
+    const QWidget* window = static_cast<QWidget*>(watched)->window();
+    const QWidget* focus =
+        window->windowType() == Qt::Popup ? QApplication::focusWidget() : window->focusWidget();
+    const program::KeyEvent key = ToKeyEvent(*press, focus, form_);
     if (decide_(key) != program::KeyAnswer::Taken) return false;
     // Taken before any shortcut could fire: the KeyPress that follows is the same key.
     if (type == QEvent::ShortcutOverride) taken_ = which;
