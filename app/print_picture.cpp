@@ -17,6 +17,8 @@ void PaintPrintedPicture(QPainter& painter, const picture::TCanvas& picture) {
     // Nearest neighbour: every picture pixel one block of its colour, never blended.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // Qt would otherwise put the picture in the printer's PDF as a JPEG, its colours blurred.
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
     painter.drawImage(QRect(int(box.Left), int(box.Top), int(box.Width), int(box.Height)),
                       PictureImage(picture));
 }
@@ -31,6 +33,8 @@ program::Outcome PrintPicture(QWidget& parent, const picture::TCanvas& picture,
     // The page's printable area, not the sheet's edge the printer cannot reach.
     printer.setFullPage(false);
     QPrintDialog dialog(&printer, &parent);
+    dialog.setWindowTitle(FromUtf8(
+        program::DialogTitle(program::PictureCommandOf(program::PictureCommandId::Print))));
     dialog.setWindowModality(Qt::WindowModal);
     // One page, nothing to choose among.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
