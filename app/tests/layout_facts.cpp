@@ -4,9 +4,10 @@
 //   form_left form_top form_width form_height   the window's stored place and client size
 //   picture_left picture_top picture_box          the picture's place; box as WxH+L+T
 //   <control>=(X Y) <control>_box <control>_name  each control's centre, box, accessible name
-//   <command>_key <command>_title                 a picture command's access key (lower
-//                                                 case) and its dialog's title
+//   <command>_key                                 a picture command's access key, lower case
 //   no_display                                    the line a start without a display writes
+// Only the program layer's headers: a build without this tool (the Windows one) builds it
+// with the host's compiler alone.
 // Usage: eval "$(layout_facts)"
 
 #include "program/layout.h"
@@ -81,7 +82,6 @@ int main() {
     for (const program::PictureCommand& c : program::kPictureCommands) {
         const std::string name = CommandName(c.Id);
         Assign(name + "_key", Lower(std::string(1, c.AccessKey)));
-        Assign(name + "_title", program::DialogTitle(c));
     }
     Assign("no_display", program::kNoDisplay);
 }
