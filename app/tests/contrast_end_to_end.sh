@@ -5,6 +5,7 @@
 # frame. The picture stays white either way. (Qt 6.4 learns of contrast only through the
 # palette a platform theme gives it; its own KDE theme reads the scheme from kdeglobals.)
 # Usage: contrast_end_to_end.sh PROGRAM LAYOUT_FACTS
+# shellcheck disable=SC2154 # (the places and texts come from layout_facts, through eval)
 set -euo pipefail
 
 program=$1

@@ -20,6 +20,7 @@
 #   SCREENSHOT       if given, the window with a few butterflies is saved there
 #
 # Each check is a function of its own; main at the bottom runs them in order.
+# shellcheck disable=SC2154 # (the places and texts come from layout_facts, through eval)
 set -euo pipefail
 
 runner=native
@@ -61,6 +62,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../testing/processes.sh"
 
 work=$(mktemp -d)
+# shellcheck disable=SC2034 # (processes.sh's fail shows it)
 program_log=$work/app.log
 xvfb_pid=""
 app_pid=""

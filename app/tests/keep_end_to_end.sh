@@ -4,6 +4,7 @@
 # The pictures on the screen are compared with pictures the drawing core draws alone, the
 # clipboard is read by another program and the saved file decoded by another decoder.
 # Usage: keep_end_to_end.sh PROGRAM LAYOUT_FACTS SEED0_PICTURES
+# shellcheck disable=SC2154 # (the places and texts come from layout_facts, through eval)
 set -euo pipefail
 
 program=$1

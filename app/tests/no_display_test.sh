@@ -2,6 +2,7 @@
 # Started with no display, the program must say so in one line and exit with status 1,
 # rather than abort with advice to reinstall it.
 # Usage: no_display_test.sh PROGRAM LAYOUT_FACTS
+# shellcheck disable=SC2154 # (the places and texts come from layout_facts, through eval)
 set -uo pipefail
 program=$1
 facts=$2

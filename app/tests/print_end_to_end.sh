@@ -5,6 +5,7 @@
 # the core alone, alone on the page, centred and sharp (testing/printed_page.py); a dialog
 # cancelled prints nothing. Skipped, with the reason, where the print server cannot run.
 # Usage: print_end_to_end.sh PROGRAM LAYOUT_FACTS SEED0_PICTURES
+# shellcheck disable=SC2154 # (the places and texts come from layout_facts, through eval)
 set -euo pipefail
 
 program=$1
