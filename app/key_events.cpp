@@ -75,7 +75,7 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !watched->isWidgetType())
         return false;
     auto* press = static_cast<QKeyEvent*>(event);
-    const std::pair<int, Qt::KeyboardModifiers> which{press->key(), press->modifiers()};
+    const Press which{press->key(), press->modifiers(), press->timestamp()};
     if (type == QEvent::KeyPress && taken_ == which) {
         taken_.reset();
         return true;

@@ -32,7 +32,14 @@ protected:
 private:
     const QWidget& form_;
     Decide decide_;
-    // The key of the ShortcutOverride the program last took: its KeyPress, which follows
-    // at once, has been answered already.
-    std::optional<std::pair<int, Qt::KeyboardModifiers>> taken_;
+    // The key (code, modifiers, time) of the ShortcutOverride the program last took: its
+    // KeyPress, which follows at once unless a window the command opened blocks it, has
+    // been answered already.
+    struct Press {
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        quint64 Time;
+        friend bool operator==(const Press&, const Press&) = default;
+    };
+    std::optional<Press> taken_;
 };

@@ -43,6 +43,8 @@ struct Decoded {
     QByteArray pixels;
 };
 
+constexpr int kHour = 3600 * 1000;
+
 Decoded DecodeWithPil(const QString& path) {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
@@ -236,12 +238,13 @@ QStringList MenuOfTheTable(bool canUndo, bool canRedo) {
     return items;
 }
 
-// The pictures' pixels alone: undo takes back what a step painted, not the pen it left.
-bool SamePixels(const picture::TCanvas& a, const picture::TCanvas& b) {
+// The pictures' pixels alone: undo takes back what a step painted, not the pen it left. Says
+// where they differ when `tell`.
+bool SamePixels(const picture::TCanvas& a, const picture::TCanvas& b, bool tell = true) {
     for (int y = 0; y < a.Height(); ++y)
         for (int x = 0; x < a.Width(); ++x)
             if (a.PixelAt(x, y) != b.PixelAt(x, y)) {
-                qWarning("pixel (%d, %d) differs", x, y);
+                if (tell) qWarning("pixel (%d, %d) differs", x, y);
                 return false;
             }
     return true;
@@ -320,9 +323,11 @@ bool KeepTest::Settled() const {
     return QTest::qWaitFor([this] { return !form_->Program().Busy(); }, 10000);
 }
 
-// A few butterflies, and a gradual run going that must keep its ticks.
+// A few butterflies, and a gradual run going that must keep its ticks: its timer due in an
+// hour, so no tick of its own comes while a test looks.
 void KeepTest::DrawSome() {
     const FormControls c = Controls(*form_);
+    c.Timer1->setInterval(kHour);
     form_->Button1Click();
     c.Edit1->setText(QStringLiteral("12"));
     form_->Button3Click();
@@ -340,7 +345,7 @@ void KeepTest::CheckNothingElseChanged() {
     QVERIFY(SameSource(form_->Program().RandomSource(), source_));
     QCOMPARE(form_->Program().P(), p_);
     QVERIFY(Controls(*form_).Timer1->isActive());
-    QCOMPARE(Controls(*form_).Timer1->interval(), 1000);
+    QCOMPARE(Controls(*form_).Timer1->interval(), kHour);
 }
 
 void KeepTest::savedFileIsThePicture() {
@@ -559,7 +564,10 @@ void KeepTest::undoAndRedoChangeThePictureAlone() {
     // Three steps: the pictures after each.
     std::vector<picture::TCanvas> after{form_->Program().Picture()};
     for (int i = 0; i < 2; ++i) {
-        form_->Button1Click();
+        // A butterfly wholly off the picture changes nothing, and is no step.
+        do
+            form_->Button1Click();
+        while (SamePixels(form_->Program().Picture(), after.back(), false));
         after.push_back(form_->Program().Picture());
     }
     const picture::TRandom source = form_->Program().RandomSource();
