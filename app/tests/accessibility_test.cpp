@@ -126,18 +126,20 @@ void AccessibilityTest::pictureDescriptionFollowsCommands() {
         QTest::mouseClick(c.Button3, Qt::LeftButton);
     });
     step([&] { QTest::mouseClick(c.Button2, Qt::LeftButton); });
+    // The erase surely changed the picture (the first butterfly is always on it): undone, the
+    // picture tells its count before.
+    step([&] {
+        c.Button1->setFocus();
+        QTest::keyClick(c.Button1, Qt::Key_Z, Qt::ControlModifier);
+    });
     step([&] {
         c.Edit2->setText(QStringLiteral("1"));
         QTest::mouseClick(c.Button4, Qt::LeftButton);
         c.Timer1->setInterval(1); // the tick is what is checked, not its second
         QTRY_VERIFY_WITH_TIMEOUT(!c.Timer1->isActive(), 10000);
     });
-    step([&] { // undone
-        c.Button1->setFocus();
-        QTest::keyClick(c.Button1, Qt::Key_Z, Qt::ControlModifier);
-    });
     const QStringList expected = {Description(1), Description(4), Description(5),
-                                  Description(0), Description(1), Description(0)};
+                                  Description(0), Description(5), Description(6)};
     QCOMPARE(seen, expected);
 }
 
