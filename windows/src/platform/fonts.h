@@ -1,7 +1,7 @@
 #pragma once
 // The captions' font, carried inside the program so captions look alike on every machine.
 
-#include "handles.h"
+#include "platform/handles.h"
 
 #include "program/layout.h"
 

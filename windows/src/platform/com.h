@@ -1,20 +1,21 @@
 #pragma once
-// The COM this window uses: the thread's apartment and owned interface pointers.
+// The COM this program uses: its thread's one apartment and owned interface pointers.
+
+#include "platform/errors.h"
 
 #include <objbase.h>
 
 #include <cassert>
-#include <stdexcept>
 #include <utility>
 
-// Joins the calling thread to a single-threaded apartment for the object's life, as the
-// system's dialogs and the imaging component need. Throws std::runtime_error when refused.
+// Joins the calling thread to a single-threaded apartment for the object's life, as screen
+// readers, the system's dialogs and the imaging component need. Throws SystemError when
+// refused.
 class ComApartment {
 public:
     ComApartment() {
-        const HRESULT hr =
-            CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-        if (FAILED(hr)) throw std::runtime_error("cannot start COM");
+        Check(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE),
+              "CoInitializeEx");
     }
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;

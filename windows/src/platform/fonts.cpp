@@ -1,8 +1,8 @@
-#include "fonts.h"
+#include "platform/fonts.h"
 
-#include "dpi.h"
+#include "platform/dpi.h"
+#include "platform/text.h"
 #include "resource_ids.h"
-#include "text.h"
 
 #include <string>
 

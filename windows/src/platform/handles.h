@@ -65,7 +65,7 @@ using UniqueOwnWindow = std::unique_ptr<std::remove_pointer_t<HWND>, OwnWindowDe
 // A registered window class, unregistered with its owner.
 class WindowClass {
 public:
-    // Registers `c`; throws a WindowsError when the system refuses.
+    // Registers `c`; throws a SystemError when the system refuses.
     explicit WindowClass(const WNDCLASSEXW& c);
     WindowClass(const WindowClass&) = delete;
     WindowClass& operator=(const WindowClass&) = delete;

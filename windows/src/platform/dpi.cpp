@@ -1,6 +1,6 @@
-#include "dpi.h"
+#include "platform/dpi.h"
 
-#include "handles.h"
+#include "platform/handles.h"
 
 namespace {
 
