@@ -1,9 +1,9 @@
-#include "accessible.h"
+#include "accessibility/accessible.h"
 
-#include "text.h"
+#include "platform/com.h"
+#include "platform/text.h"
 
 #include <commctrl.h>
-#include <oleacc.h>
 
 #include <atomic>
 #include <utility>
@@ -38,12 +38,30 @@ HRESULT Text(const std::wstring& text, BSTR* out) {
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
+// The child a dispatched property is asked of: its one optional argument, the object itself
+// when left out.
+HRESULT ChildArgument(DISPPARAMS* params, VARIANT& child) {
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = CHILDID_SELF;
+    if (!params || params->cArgs == 0) return S_OK;
+    if (params->cArgs > 1 || params->cNamedArgs > 0) return DISP_E_BADPARAMCOUNT;
+    VARIANT& given = params->rgvarg[0];
+    if (given.vt == VT_ERROR && given.scode == DISP_E_PARAMNOTFOUND) return S_OK;
+    return VariantChangeType(&child, &given, 0, VT_I4) == S_OK ? S_OK : DISP_E_TYPEMISMATCH;
+}
+
 // The system's object for the window with its name, description and role replaced; every
-// other question goes to the system's object.
-class Annotated final : public IAccessible {
+// other question goes to the system's object. Every interface it hands out is its own, so a
+// client that asks for one and then for another stays with this object.
+class Annotated final : public IAccessible, public IOleWindow, public IEnumVARIANT {
 public:
-    Annotated(IAccessible* inner, std::wstring name, std::wstring description, LONG role)
-        : inner_(inner), name_(std::move(name)), description_(std::move(description)), role_(role) {
+    Annotated(ComPtr<IAccessible> inner, HWND window, std::wstring name, std::wstring description,
+              LONG role)
+        : inner_(std::move(inner)), window_(window), name_(std::move(name)),
+          description_(std::move(description)), role_(role) {
+        // The system's object enumerates its children; ours does so through it.
+        (void)inner_->QueryInterface(IID_IEnumVARIANT, children_.PutVoid());
     }
     Annotated(const Annotated&) = delete;
     Annotated& operator=(const Annotated&) = delete;
@@ -52,16 +70,16 @@ public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
         if (!out) return E_POINTER;
         *out = nullptr;
-        if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) ||
-            riid == __uuidof(IAccessible)) {
+        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == __uuidof(IAccessible))
             *out = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
-        }
-        // What a client asks the system's object for beside IAccessible.
-        if (riid == __uuidof(IOleWindow) || riid == __uuidof(IEnumVARIANT))
-            return inner_->QueryInterface(riid, out);
-        return E_NOINTERFACE;
+        else if (riid == IID_IOleWindow)
+            *out = static_cast<IOleWindow*>(this);
+        else if (riid == IID_IEnumVARIANT && children_)
+            *out = static_cast<IEnumVARIANT*>(this);
+        else
+            return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
     ULONG STDMETHODCALLTYPE Release() override {
@@ -70,7 +88,8 @@ public:
         return left;
     }
 
-    // IDispatch
+    // IDispatch: the three answers of our own as the direct calls give them, the rest as the
+    // system's object gives them.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override {
         return inner_->GetTypeInfoCount(n);
     }
@@ -81,9 +100,27 @@ public:
                                             DISPID* d) override {
         return inner_->GetIDsOfNames(r, n, c, l, d);
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID d, REFIID r, LCID l, WORD f, DISPPARAMS* p, VARIANT* v,
-                                     EXCEPINFO* e, UINT* a) override {
-        return inner_->Invoke(d, r, l, f, p, v, e, a);
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID r, LCID l, WORD flags, DISPPARAMS* params,
+                                     VARIANT* result, EXCEPINFO* e, UINT* a) override {
+        const bool ours =
+            id == DISPID_ACC_NAME || id == DISPID_ACC_DESCRIPTION || id == DISPID_ACC_ROLE;
+        if (!ours || !(flags & DISPATCH_PROPERTYGET))
+            return inner_->Invoke(id, r, l, flags, params, result, e, a);
+        VARIANT child;
+        if (const HRESULT hr = ChildArgument(params, child); FAILED(hr)) {
+            if (a) *a = 0;
+            return hr;
+        }
+        if (!result) return E_POINTER;
+        VariantInit(result);
+        if (id == DISPID_ACC_ROLE) return get_accRole(child, result);
+        BSTR text = nullptr;
+        const HRESULT hr =
+            id == DISPID_ACC_NAME ? get_accName(child, &text) : get_accDescription(child, &text);
+        if (FAILED(hr)) return hr;
+        result->vt = VT_BSTR;
+        result->bstrVal = text;
+        return S_OK;
     }
 
     // IAccessible: the three answers of our own.
@@ -156,10 +193,40 @@ public:
         return inner_->put_accValue(c, v);
     }
 
-private:
-    ~Annotated() { inner_->Release(); }
+    // IOleWindow: the window it speaks for.
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
+        if (!window) return E_POINTER;
+        *window = window_;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
 
-    IAccessible* inner_;
+    // IEnumVARIANT: the system's children, one after another.
+    HRESULT STDMETHODCALLTYPE Next(ULONG n, VARIANT* items, ULONG* fetched) override {
+        return children_->Next(n, items, fetched);
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG n) override { return children_->Skip(n); }
+    HRESULT STDMETHODCALLTYPE Reset() override { return children_->Reset(); }
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        ComPtr<IEnumVARIANT> copy;
+        if (const HRESULT hr = children_->Clone(copy.Put()); FAILED(hr)) return hr;
+        ComPtr<IAccessible> inner;
+        if (const HRESULT hr = copy->QueryInterface(__uuidof(IAccessible), inner.PutVoid());
+            FAILED(hr))
+            return hr;
+        auto* clone = new Annotated(std::move(inner), window_, name_, description_, role_);
+        *out = static_cast<IEnumVARIANT*>(clone);
+        return S_OK;
+    }
+
+private:
+    ~Annotated() = default;
+
+    ComPtr<IAccessible> inner_;
+    ComPtr<IEnumVARIANT> children_;
+    HWND window_;
     std::wstring name_, description_;
     LONG role_;
     std::atomic<ULONG> references_{1};
@@ -168,8 +235,9 @@ private:
 LRESULT CALLBACK AnnotatedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                DWORD_PTR control) {
     if (message == WM_GETOBJECT) {
-        if (const LRESULT answer = AnswerGetObject(
-                window, wParam, lParam, *reinterpret_cast<const program::Control*>(control)))
+        const auto& c = *reinterpret_cast<const program::Control*>(control);
+        if (const LRESULT answer =
+                AnswerGetObject(window, wParam, lParam, c, std::string(c.AccessibleDescription)))
             return answer;
     } else if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(window, AnnotatedProc, 0);
@@ -180,18 +248,17 @@ LRESULT CALLBACK AnnotatedProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 } // namespace
 
 LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, const program::Control& control,
-                        const std::function<std::string()>& describe) {
+                        const std::string& description) {
     if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) return 0;
-    IAccessible* system = nullptr;
+    ComPtr<IAccessible> system;
     if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&system))) ||
+                                         system.PutVoid())) ||
         !system)
         return 0;
-    auto* annotated = new Annotated(
-        system, Utf8ToWide(control.AccessibleName),
-        Utf8ToWide(describe ? describe() : std::string(control.AccessibleDescription)),
-        RoleOf(control.Kind));
-    const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wParam, annotated);
+    auto* annotated = new Annotated(std::move(system), window, Utf8ToWide(control.AccessibleName),
+                                    Utf8ToWide(description), RoleOf(control.Kind));
+    const LRESULT answer =
+        LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(annotated));
     annotated->Release(); // the answer holds its own reference
     return answer > 0 ? answer : 0;
 }

@@ -7,14 +7,15 @@
 
 #include <windows.h>
 
-#include <functional>
+#include <oleacc.h>
+
 #include <string>
 
-// The answer to WM_GETOBJECT(wParam, lParam) for `window`, which shows `control`; `describe`
-// gives the description at the moment it is asked (the layout's when empty). 0 for objects
-// other than the window's client area, which the caller leaves to DefWindowProc.
+// The answer to WM_GETOBJECT(wParam, lParam) for `window`, which shows `control`, described as
+// `description` (UTF-8). 0 for objects other than the window's client area, which the caller
+// leaves to DefWindowProc.
 LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, const program::Control& control,
-                        const std::function<std::string()>& describe = {});
+                        const std::string& description);
 
 // Makes the system control `window` (button, label or field) answer as `control` says.
 void NameForScreenReaders(HWND window, const program::Control& control);
