@@ -1,10 +1,8 @@
-#include "save_dialog.h"
+#include "keeping/save_dialog.h"
 
-#include "com_ptr.h"
-#include "keep.h"
-#include "text.h"
-
-#include "program/keep.h"
+#include "platform/com.h"
+#include "platform/errors.h"
+#include "platform/text.h"
 
 #include <knownfolders.h>
 #include <shlobj.h>
@@ -12,9 +10,7 @@
 
 namespace {
 
-void Check(HRESULT hr) {
-    if (FAILED(hr)) throw KeepError(SystemReason(hr));
-}
+constexpr std::string_view kWhat = "IFileSaveDialog";
 
 // A string the shell allocated, freed with it.
 class ShellString {
@@ -43,24 +39,28 @@ std::wstring PicturesFolder() {
 
 } // namespace
 
-std::optional<std::wstring> AskSavePath(HWND owner, const std::wstring& folder) {
+std::optional<std::wstring> AskSavePath(HWND owner, const program::SaveQuestion& question) {
     ComPtr<IFileSaveDialog> dialog;
     Check(CoCreateInstance(CLSID_FileSaveDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileSaveDialog,
-                           dialog.PutVoid()));
-    const std::wstring filterName = Utf8ToWide(program::kPngFilterName);
-    const std::wstring extension = Utf8ToWide(program::kPngExtension);
+                           dialog.PutVoid()),
+          kWhat);
+    const std::wstring typeName = Utf8ToWide(question.TypeName);
+    const std::wstring extension = Utf8ToWide(question.Extension);
     const std::wstring pattern = L"*." + extension;
-    const COMDLG_FILTERSPEC type{filterName.c_str(), pattern.c_str()};
-    Check(dialog->SetFileTypes(1, &type));
-    Check(dialog->SetFileTypeIndex(1));
-    Check(dialog->SetDefaultExtension(extension.c_str()));
-    Check(dialog->SetFileName(Utf8ToWide(program::kSuggestedFileName).c_str()));
+    const COMDLG_FILTERSPEC type{typeName.c_str(), pattern.c_str()};
+    Check(dialog->SetTitle(Utf8ToWide(question.Title).c_str()), kWhat);
+    Check(dialog->SetFileTypes(1, &type), kWhat);
+    Check(dialog->SetFileTypeIndex(1), kWhat);
+    Check(dialog->SetDefaultExtension(extension.c_str()), kWhat);
+    Check(dialog->SetFileName(Utf8ToWide(question.FileName).c_str()), kWhat);
     FILEOPENDIALOGOPTIONS options = 0;
-    Check(dialog->GetOptions(&options));
-    Check(dialog->SetOptions(options | FOS_FORCEFILESYSTEM | FOS_OVERWRITEPROMPT |
-                             FOS_PATHMUSTEXIST));
+    Check(dialog->GetOptions(&options), kWhat);
+    Check(
+        dialog->SetOptions(options | FOS_FORCEFILESYSTEM | FOS_OVERWRITEPROMPT | FOS_PATHMUSTEXIST),
+        kWhat);
     // The folder is a suggestion: without it the dialog opens where the system likes.
-    const std::wstring start = folder.empty() ? PicturesFolder() : folder;
+    const std::wstring start =
+        question.StartFolder.empty() ? PicturesFolder() : Utf8ToWide(question.StartFolder);
     ComPtr<IShellItem> startItem;
     if (!start.empty() && SUCCEEDED(SHCreateItemFromParsingName(
                               start.c_str(), nullptr, IID_IShellItem, startItem.PutVoid())))
@@ -68,10 +68,10 @@ std::optional<std::wstring> AskSavePath(HWND owner, const std::wstring& folder) 
 
     const HRESULT shown = dialog->Show(owner);
     if (shown == HRESULT_FROM_WIN32(ERROR_CANCELLED)) return std::nullopt;
-    Check(shown);
+    Check(shown, kWhat);
     ComPtr<IShellItem> chosen;
-    Check(dialog->GetResult(chosen.Put()));
+    Check(dialog->GetResult(chosen.Put()), kWhat);
     ShellString path;
-    Check(chosen->GetDisplayName(SIGDN_FILESYSPATH, path.Put()));
+    Check(chosen->GetDisplayName(SIGDN_FILESYSPATH, path.Put()), kWhat);
     return path.Get();
 }
