@@ -9,7 +9,8 @@
 //                                 that tells of a new description within SECONDS
 // Prints UTF-8; exits with 1 when Form1 or an answer is missing.
 
-#include "text.h"
+#include "platform/com.h"
+#include "platform/text.h"
 
 #include <windows.h>
 
@@ -19,13 +20,6 @@
 #include <string>
 
 namespace {
-
-struct ComApartment {
-    ComApartment() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-    ~ComApartment() { CoUninitialize(); }
-};
 
 class Accessible {
 public:

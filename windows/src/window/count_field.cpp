@@ -1,6 +1,6 @@
-#include "edit.h"
+#include "window/count_field.h"
 
-#include "text.h"
+#include "platform/text.h"
 
 #include "program/window.h"
 
