@@ -23,6 +23,16 @@ std::wstring FolderOf(const std::wstring& path) {
     return slash == std::wstring::npos ? std::wstring{} : path.substr(0, slash + 1);
 }
 
+// Whether another program holds `path` open so that it may not be replaced.
+bool InUse(const std::wstring& path) {
+    const HANDLE file =
+        CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(file);
+    return false;
+}
+
 // A new file in the target's folder, deleted unless it was moved onto the target. Its name is
 // short and its own, not the target's with a suffix: a target whose name is as long as the
 // file system allows still gets one.
@@ -68,8 +78,14 @@ public:
     void ReplaceTarget(const std::wstring& target) {
         assert(file_ == INVALID_HANDLE_VALUE);
         if (!MoveFileExW(path_.c_str(), target.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            ThrowLastError(kWhat);
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            const DWORD error = GetLastError();
+            // A file another program holds open is refused as "access denied": told as what it
+            // is, the user knows to close that program rather than to look for permissions.
+            if (error == ERROR_ACCESS_DENIED && InUse(target))
+                Check(HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION), kWhat);
+            Check(HRESULT_FROM_WIN32(error), kWhat);
+        }
         moved_ = true;
     }
 
