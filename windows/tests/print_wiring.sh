@@ -77,11 +77,12 @@ check_prints_the_picture() {
     convert "$work/reference.ppm" "$work/reference.png"
 
     open_print_dialog
+    [ "$(probe_says input)" = disabled ] || fail "Form1 takes input behind the print dialog"
     xdotool key Escape
     wait_for 20 eval '! dialog_shown >/dev/null' || fail "Escape left the print dialog open"
     [ "$(cups_job_count)" -eq 0 ] || fail "a cancelled print dialog printed: $(lpstat -W all -o)"
     wait_focus "Motýľ"
-    log "cancelling the print dialog prints nothing"
+    log "Form1 takes no input behind the print dialog; cancelling it prints nothing"
 
     open_print_dialog
     xdotool key Return

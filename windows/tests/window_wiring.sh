@@ -129,7 +129,7 @@ dialog_shown() {
 }
 
 # A tick that fails while the save dialog is open shows its report only once the dialog has
-# closed; the window takes no input while either is open; ticks go on.
+# closed; the window takes no input while either is open; ticks go on behind both.
 check_reports_wait_for_the_save_dialog() {
     click Edit2
     wait_focus "Koľko motýľov postupne"
@@ -165,11 +165,16 @@ check_reports_wait_for_the_save_dialog() {
     wait_for 20 eval '[ -n "$(window_named butterflies)" ]' ||
         fail "the held report did not show once the dialog closed"
     [ "$(probe_says input)" = disabled ] || fail "Form1 takes input behind the report"
+    # Ticks go on behind the report too.
+    xdotool windowmove "$(window_named butterflies)" 0 800
+    capture_picture "$work/before.png"
+    wait_for 20 eval 'capture_picture "$work/now.png" && ! cmp -s "$work/before.png" "$work/now.png"' ||
+        fail "no butterfly came while the report was open"
     xdotool key Return # OK
     wait_for 20 eval '[ -z "$(window_named butterflies)" ]' || fail "OK left the report open"
     wait_focus "Koľko motýľov postupne"
     [ "$(probe_says input)" = enabled ] || fail "Form1 takes no input after the report"
-    log "the report shows once the dialog has closed, then the focus is back in Edit2"
+    log "the report shows once the dialog has closed, ticks go on behind it, then the focus is back in Edit2"
 }
 
 start_window
