@@ -15,6 +15,8 @@ void RegisterClassOnce() {
     static const WindowClass registered = [] {
         WNDCLASSEXW c{};
         c.cbSize = sizeof c;
+        // Resized for a new DPI, the whole picture is scaled again, not only what was exposed.
+        c.style = CS_HREDRAW | CS_VREDRAW;
         c.lpfnWndProc = &BaseWindow<TImage>::Procedure;
         c.hInstance = GetModuleHandleW(nullptr);
         c.hCursor = LoadCursorW(nullptr, IDC_ARROW);

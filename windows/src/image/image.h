@@ -6,8 +6,8 @@
 #include "platform/base_window.h"
 #include "platform/handles.h"
 
-#include "program/commands.h"
 #include "program/layout.h"
+#include "program/picture_commands.h"
 
 #include "picture/colour.h"
 
