@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Win32 window as a screen reader and a keyboard user meet it, under Wine on a real X
 # server: what MSAA tells of each control and in which order, where Tab goes, when focus
-# rectangles show, the picture's description after commands, and a gradual run with a bad
-# target that the user can still mend after the report.
+# rectangles show, the picture's frame on a window as white as the picture, the picture's
+# description after commands, and a gradual run with a bad target that the user can still
+# mend after the report.
 #
 # Usage: accessible_test.sh PROGRAM.exe PROBE.exe CONTROL_CENTRES
 #        (accessible_probe.cpp, and the host tool); needs $WINEPREFIX
@@ -21,9 +22,17 @@ source "$here/../../testing/processes.sh"
 # shellcheck source=wine_window.sh
 source "$here/wine_window.sh"
 
+# The prefix's button face colour before the test, which it gets back.
+face=""
+
 cleanup() {
     stop "$listener_pid"
     stop_window
+    if [ -n "$face" ]; then
+        timeout 60 wine reg add 'HKCU\Control Panel\Colors' /v ButtonFace /t REG_SZ /d "$face" /f \
+            >/dev/null 2>&1 || true
+        end_wineserver
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -54,7 +63,29 @@ start() {
     # Focus rectangles on demand, as Windows has it by default (Wine's prefix always shows them).
     timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v UserPreferencesMask /t REG_BINARY \
         /d 9e1e078012000000 /f >/dev/null 2>&1 || fail "the keyboard cue setting was not written"
+    # A window as white as the picture, whose edge then needs a frame.
+    face=$(timeout 60 wine reg query 'HKCU\Control Panel\Colors' /v ButtonFace 2>/dev/null |
+        tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+    [ -n "$face" ] || fail "the prefix has no button face colour"
+    timeout 60 wine reg add 'HKCU\Control Panel\Colors' /v ButtonFace /t REG_SZ \
+        /d "255 255 255" /f >/dev/null 2>&1 || fail "the button face colour was not written"
     start_window
+}
+
+# On a white window the picture has a one-pixel frame just outside its box, in the system's
+# text colour (black here).
+check_frame_on_a_white_window() {
+    local b line
+    read -ra b <<<"$(box Image1)"
+    import -silent -window "$form" "png:$work/form.png" || fail "Form1 could not be captured"
+    for line in "$((b[2] + 2))x1+$((b[0] - 1))+$((b[1] - 1))" \
+        "$((b[2] + 2))x1+$((b[0] - 1))+$((b[1] + b[3]))" \
+        "1x$((b[3] + 2))+$((b[0] - 1))+$((b[1] - 1))" \
+        "1x$((b[3] + 2))+$((b[0] + b[2]))+$((b[1] - 1))"; do
+        [ "$(convert "$work/form.png" -alpha off -crop "$line" +repage -format '%k %[hex:p{0,0}]' info:)" = \
+            "1 000000" ] || fail "the picture's frame is not black along $line"
+    done
+    log "on a white window the picture has a black one-pixel frame"
 }
 
 check_tree() {
@@ -162,6 +193,7 @@ check_bad_target_can_be_mended() {
 
 start
 check_tree
+check_frame_on_a_white_window
 check_keyboard
 check_picture_description
 check_bad_target_can_be_mended
