@@ -160,6 +160,7 @@ check_ctrl_s_saves() {
 
 # A gradual drawing goes on while the save dialog is open: its ticks still draw. Last, as
 # nothing here ends that drawing.
+# shellcheck disable=SC2034 # `before` is read by the waits
 check_ticks_go_on_during_the_dialog() {
     click Edit2
     wait_focus "Koľko motýľov postupne"

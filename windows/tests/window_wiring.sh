@@ -39,6 +39,7 @@ shown_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
 # Opens the picture's menu with $@ (a command) and waits until it shows.
 open_menu() {
     local before
+    # shellcheck disable=SC2034 # read by the wait below
     before=$(shown_windows)
     "$@"
     wait_for 20 eval '(($(shown_windows) > before))' || fail "$* showed no menu"

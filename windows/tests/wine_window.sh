@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154 # the variables below are the sourcing test's
 # The Windows program under Wine on an X server of the test's own, as the window tests drive
 # it: real input events in, the screen read back. Source it after testing/processes.sh; it
 # defines functions only. Set first:
