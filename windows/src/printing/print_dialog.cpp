@@ -31,8 +31,8 @@ struct DeviceHandles {
     }
 };
 
-// A failure of a print dialog: no printer at all, or the dialog's own code (which the system
-// has no words for) with `hr`'s words.
+// A print dialog's failure: no printer at all; else the dialog's own code, which the system
+// has no words for, or the words for `hr` when the dialog gave none.
 program::Outcome DialogFailed(HRESULT hr) {
     const DWORD error = CommDlgExtendedError();
     if (error == PDERR_NODEFAULTPRN)
