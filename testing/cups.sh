@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # (the callers read the cups_ variables set here)
 # A print server of the test's own: CUPS with one PDF queue, its configuration, spool, logs
 # and printed PDFs all in the test's folder, so printing end to end touches nothing of the
 # machine's own printers, nor anyone's home. Source it after processes.sh; it defines
@@ -10,7 +11,8 @@
 #       cups_pid and cups_dir. Makes DIR traversable by others (a+x), since the filters run
 #       as the user lp. Returns 0 when the queue accepts jobs; 77 when printing cannot run
 #       here (not root, a package missing, cupsd refused to start); 1 when something else
-#       failed. Either way $cups_reason says why, for `skip` or `fail`:
+#       failed. Either way $cups_reason says why, for `skip` or `fail`. Call it in the test's
+#       own shell (not in $(...)), since it sets variables:
 #           start_cups "$work" || { [ $? -eq 77 ] && skip "$cups_reason"; fail "$cups_reason"; }
 #   stop_cups
 #       Ends the server started by start_cups, by its id (also safe when none was started).
@@ -23,8 +25,16 @@
 #       Prints how many jobs the server has been given so far, finished or not (a cancelled
 #       print dialog must leave it at 0).
 #
-# The PDF of a job is the page as the printer got it: the media size of the job (A4 unless
-# the user picked another paper), the whole page printable.
+# Where the PDFs land: DIR/printed/, one file per job, named by cups-pdf after the job's
+# title and number ("...-job_1.pdf"), owned by the job's user with mode 0600. Each is the
+# page as the printer got it: the job's paper (A4 portrait unless the job asks for another;
+# the queue's PPD has no margins), so a landscape job comes out as a portrait page with the
+# picture turned a quarter, which printed_page.py takes as landscape.
+#
+# Clients reach the queue through CUPS_SERVER: Qt's print support lists it as its default
+# printer "pdf"; Wine, in a prefix made while the server runs, as its default printer
+# ("pdf,wineps.drv,CUPS:pdf"). The server runs until stop_cups; end it in the test's
+# cleanup.
 
 # start_cups DIR: see above.
 start_cups() {
@@ -38,7 +48,8 @@ start_cups() {
     fi
     local tool
     for tool in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/bin/lp /usr/bin/lpstat \
-        /usr/lib/cups/backend/cups-pdf /usr/bin/gs /usr/bin/pdftoppm /usr/bin/pdfinfo; do
+        /usr/lib/cups/backend/cups-pdf /usr/bin/gs /usr/bin/pdftoppm /usr/bin/pdfinfo \
+        /usr/sbin/runuser; do
         if [ ! -x "$tool" ]; then
             cups_reason="$tool is missing (scripts/setup test installs the print server)"
             return 77
@@ -65,6 +76,10 @@ start_cups() {
     chmod 0755 "$cups_dir"
     # The filters (run as lp) write their temporary files here.
     chmod 1777 "$cups_dir/tmp"
+    if ! runuser -u lp -- test -w "$cups_dir/tmp" 2>/dev/null; then
+        cups_reason="the print filters' user lp cannot reach $cups_dir (make it under /tmp)"
+        return 1
+    fi
 
     cat >"$cups_dir/cups-files.conf" <<EOF
 ServerRoot $cups_dir
@@ -129,6 +144,7 @@ EOF
     cups_system_settings=""
     local -a namespace=()
     if unshare -m mount --bind "$cups_dir/etc" /etc/cups 2>/dev/null; then
+        # shellcheck disable=SC2016 # (expanded by that sh)
         namespace=(unshare -m sh -c 'mount --bind "$0" /etc/cups && exec "$@"' "$cups_dir/etc")
     else
         cups_system_settings=/etc/cups/cups-pdf-$cups_queue_settings.conf
@@ -147,12 +163,14 @@ EOF
     if ! lpadmin -p pdf -E -v "cups-pdf:/$cups_queue_settings" -P "$cups_ppd" \
         >"$cups_dir/log/lpadmin.out" 2>&1 ||
         ! lpadmin -d pdf >>"$cups_dir/log/lpadmin.out" 2>&1; then
-        cups_reason="adding the PDF queue failed: $(cat "$cups_dir/log/lpadmin.out") $(_cups_log_tail)"
+        cups_reason="adding the PDF queue failed: $(cat "$cups_dir/log/lpadmin.out")"
+        cups_reason+=" $(_cups_log_tail)"
         stop_cups
         return 1
     fi
     if ! wait_for 20 _cups_queue_ready; then
-        cups_reason="the PDF queue does not accept jobs: $(lpstat -p pdf -a pdf 2>&1) $(_cups_log_tail)"
+        cups_reason="the PDF queue does not accept jobs: $(lpstat -p pdf -a pdf 2>&1)"
+        cups_reason+=" $(_cups_log_tail)"
         stop_cups
         return 1
     fi
@@ -192,8 +210,8 @@ wait_for_printed_pdf() {
             fi
         fi
         if ((SECONDS >= deadline)); then
-            echo "no PDF was printed within $seconds s (jobs: $(lpstat -W all -o 2>&1 | tr '\n' ' '))" \
-                "$(_cups_log_tail)" >&2
+            echo "no PDF was printed within $seconds s (jobs:" \
+                "$(lpstat -W all -o 2>&1 | tr '\n' ' ')) $(_cups_log_tail)" >&2
             return 1
         fi
         sleep 0.1

@@ -5,8 +5,9 @@ Usage: printed_page.py PDF REFERENCE.png [--dpi N] [--centre-tolerance MM]
                        [--colour-tolerance N] [--orientation landscape|portrait]
 
 PDF is what the printer got (a cups-pdf job, or a browser's PDF of the print media);
-REFERENCE is the picture as the program holds it (a PNG of its pixels, with some ink: the
-picture is found on the page by where its ink must fall). The page passes when:
+REFERENCE is the picture as the program holds it (a PNG of its pixels, not all white: the
+picture is found on the page by where its dark ink, or any ink if it has no dark ink, must
+fall). The page passes when:
   - the PDF has exactly one page;
   - the page's ink is the picture alone: every page pixel outside the picture's box is white
     (no window, buttons or captions);
@@ -24,7 +25,7 @@ picture is found on the page by where its ink must fall). The page passes when:
     side) or portrait.
 The whole page is rendered with pdftoppm at 100 dpi, the picture's part again at a resolution
 that makes a block 6 page pixels (poppler smooths an image it enlarges less than 4 times), or
-at --dpi N.
+at --dpi N (which must keep a block 4 pixels or more, or a sharp picture reads as smoothed).
 
 Prints what it measured, then PASS, or a line "FAIL: reason" for each fault. Exit status 0
 when the page passes, 1 when it does not, 2 when it cannot be checked (a file missing or
@@ -43,6 +44,9 @@ from PIL import Image, ImageChops, ImageOps
 MM_PER_INCH = 25.4
 # A pixel is ink when a channel is darker than this; the paper renders as 255.
 WHITE = 250
+# The picture is found by its dark ink alone (where it has some), which faint marks around
+# it (a lossy encoding's ringing) do not move.
+DARK = 128
 # The whole page's resolution; the picture's part is rendered to make a block this many
 # pixels, within these bounds.
 PAGE_DPI = 100
@@ -92,9 +96,10 @@ def render(pdf, dpi, folder, part=None):
         return im.convert("RGB")
 
 
-def ink_box(im):
-    """The box (left, top, right, bottom) of the pixels that are not white, or None."""
-    return im.point([255 if v < WHITE else 0 for v in range(256)] * 3).getbbox()
+def ink_box(im, level=WHITE):
+    """The box (left, top, right, bottom) of the pixels with a channel darker than level,
+    or None."""
+    return im.point([255 if v < level else 0 for v in range(256)] * 3).getbbox()
 
 
 def largest_channel_difference(a, b):
@@ -103,17 +108,17 @@ def largest_channel_difference(a, b):
 
 
 def over(diff, tolerance, mask=None):
-    """How many pixels of the L image diff exceed tolerance (within mask), and the first."""
-    marks = diff.point(lambda v: 255 if v > tolerance else 0)
+    """How many pixels of the L image diff (within the mask) exceed tolerance, the first of
+    them (or None), and the largest difference."""
     if mask is not None:
-        marks = ImageChops.multiply(marks, mask)
-    count = marks.histogram()[255]
+        diff = ImageChops.multiply(diff, mask)
+    marks = diff.point(lambda v: 255 if v > tolerance else 0)
+    count, largest = marks.histogram()[255], diff.getextrema()[1]
     if not count:
-        return 0, None
+        return 0, None, largest
     box = marks.getbbox()
-    for x in range(box[0], box[2]):
-        if marks.getpixel((x, box[1])):
-            return count, (x, box[1])
+    first = next((x, box[1]) for x in range(box[0], box[2]) if marks.getpixel((x, box[1])))
+    return count, first, largest
 
 
 def block_mask(length, start, origin, block, across):
@@ -130,12 +135,13 @@ def block_mask(length, start, origin, block, across):
 
 
 class Placement:
-    """The picture turned by `turn` as the ink box `ink` (page pixels) shows it."""
+    """The picture turned by `turn` as the box `ink` of its ink darker than `level` (page
+    pixels) shows it."""
 
-    def __init__(self, reference, turn, ink):
+    def __init__(self, reference, turn, ink, level):
         self.turn = turn
         self.picture = reference.rotate(turn, expand=True) if turn else reference
-        ref = ink_box(self.picture)
+        ref = ink_box(self.picture, level)
         self.scale_x = (ink[2] - ink[0]) / (ref[2] - ref[0])
         self.scale_y = (ink[3] - ink[1]) / (ref[3] - ref[1])
         self.block = (self.scale_x + self.scale_y) / 2
@@ -175,6 +181,7 @@ def check(args):
         raise CannotCheck(f"no such PDF: {args.pdf}")
     if ink_box(reference) is None:
         raise CannotCheck("the reference picture is all white: there is nothing to find it by")
+    level = DARK if ink_box(reference, DARK) else WHITE
 
     pages, page_w_pt, page_h_pt = page_info(args.pdf)
     page_landscape = page_w_pt > page_h_pt
@@ -185,12 +192,14 @@ def check(args):
 
     with tempfile.TemporaryDirectory() as folder:
         page = render(args.pdf, PAGE_DPI, folder)
-        rough = ink_box(page)
-        if rough is None:
+        if ink_box(page) is None:
             return reasons + ["the page is blank"]
+        rough = ink_box(page, level)
+        if rough is None:
+            return reasons + ["the picture is not on the page: it has faint marks only"]
         # The picture's part, upright or turned, again at a resolution that makes a block
         # BLOCK_PIXELS.
-        guesses = [Placement(reference, turn, rough) for turn in (0, 90)]
+        guesses = [Placement(reference, turn, rough, level) for turn in (0, 90)]
         if args.dpi:
             dpi = args.dpi
         else:
@@ -204,13 +213,13 @@ def check(args):
         if (x1 - x0) * (y1 - y0) > MAX_PART_PIXELS:
             raise CannotCheck(f"the picture's part at {dpi} dpi is too large to check")
         part = render(args.pdf, dpi, folder, (x0, y0, x1 - x0, y1 - y0))
-    ink = ink_box(part)
+    ink = ink_box(part, level)
     mm = MM_PER_INCH / dpi  # millimetres per pixel of the part
 
     # The turn whose blocks are square and whose block centres differ least from it.
-    placements = [p for p in (Placement(reference, t, ink) for t in TURNS) if p.square]
-    if not placements:
-        p = Placement(reference, 0, ink)
+    placements = [Placement(reference, t, ink, level) for t in TURNS]
+    if not any(p.square for p in placements):
+        p = min(placements, key=lambda p: abs(p.scale_x - p.scale_y))
         return reasons + [
             f"the ink on the page ({(ink[2] - ink[0]) * mm:.1f} x {(ink[3] - ink[1]) * mm:.1f} mm"
             f" at {(x0 + ink[0]) * mm:.1f}, {(y0 + ink[1]) * mm:.1f} mm) is not the picture "
@@ -221,11 +230,12 @@ def check(args):
     def wrong_blocks(p):
         return over(largest_channel_difference(p.centres(part), p.picture), args.colour_tolerance)
 
+    placements = [p for p in placements if p.square]
     # Of those that fit on the page, if any do.
     page_size = (page_w_pt / 72 * dpi, page_h_pt / 72 * dpi)
     placements = [p for p in placements if p.fits((x0, y0), page_size)] or placements
     results = [(wrong_blocks(p), p) for p in placements]
-    (wrong, first), p = min(results, key=lambda r: r[0][0])
+    (wrong, first, largest), p = min(results, key=lambda r: r[0][0])
     width, height = p.picture.size
     print(f"picture: {reference.width} x {reference.height} pixels, {TURNS[p.turn]}, as "
           f"{width * p.block * mm:.1f} x {height * p.block * mm:.1f} mm at "
@@ -258,8 +268,8 @@ def check(args):
 
     # Every block's centre has its pixel's colour.
     centres = p.centres(part)
-    print(f"blocks: {wrong} of {width * height} differ from their picture pixel "
-          f"(tolerance {args.colour_tolerance})")
+    print(f"blocks: {wrong} of {width * height} differ from their picture pixel by more than "
+          f"{args.colour_tolerance} (the largest difference {largest})")
     if wrong:
         reasons.append(
             f"{wrong} blocks differ from their picture pixel, the first at {first} (in the "
@@ -277,10 +287,11 @@ def check(args):
     mask = ImageChops.multiply(
         block_mask(ix1 - ix0, ix0, p.left, p.block, True).resize(inside.size, Image.NEAREST),
         block_mask(iy1 - iy0, iy0, p.top, p.block, False).resize(inside.size, Image.NEAREST))
-    blurred, first = over(largest_channel_difference(inside, expected), args.colour_tolerance,
-                          mask)
+    blurred, first, largest = over(largest_channel_difference(inside, expected),
+                                   args.colour_tolerance, mask)
     print(f"inside blocks: {blurred} of {mask.histogram()[255]} pixels differ from their "
-          "block's centre")
+          f"block's centre by more than {args.colour_tolerance} (the largest difference "
+          f"{largest})")
     if blurred:
         bx = int((ix0 + first[0] + 0.5 - p.left) / p.block)
         by = int((iy0 + first[1] + 0.5 - p.top) / p.block)
@@ -289,14 +300,23 @@ def check(args):
             f"is smoothed, not sharp blocks (the first in the block of ({bx}, {by}): "
             f"{inside.getpixel(first)} beside its centre {centres.getpixel((bx, by))})")
 
-    # Nothing but the picture: white all around its box (the part holds all the page's ink).
+    # Nothing but the picture: white all around its box, near it (in the part) and on the
+    # whole page.
     part.paste((255, 255, 255), (max(0, math.floor(p.left)), max(0, math.floor(p.top)),
                                  math.ceil(p.right), math.ceil(p.bottom)))
+    page.paste((255, 255, 255), (math.floor((x0 + p.left) / zoom) - 1,
+                                 math.floor((y0 + p.top) / zoom) - 1,
+                                 math.ceil((x0 + p.right) / zoom) + 1,
+                                 math.ceil((y0 + p.bottom) / zoom) + 1))
     stray = ink_box(part)
     if stray:
-        reasons.append(f"ink beside the picture, within {(x0 + stray[0]) * mm:.1f}, "
-                       f"{(y0 + stray[1]) * mm:.1f} to {(x0 + stray[2]) * mm:.1f}, "
-                       f"{(y0 + stray[3]) * mm:.1f} mm")
+        stray = [(x0 + stray[0]) * mm, (y0 + stray[1]) * mm, (x0 + stray[2]) * mm,
+                 (y0 + stray[3]) * mm]
+    elif ink_box(page):
+        stray = [v * MM_PER_INCH / PAGE_DPI for v in ink_box(page)]
+    if stray:
+        reasons.append(f"ink beside the picture, within {stray[0]:.1f}, {stray[1]:.1f} to "
+                       f"{stray[2]:.1f}, {stray[3]:.1f} mm (a window, buttons, captions?)")
     else:
         print("outside the picture: white")
     return reasons

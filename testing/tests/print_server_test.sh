@@ -22,8 +22,9 @@ log "CUPS runs at $CUPS_SERVER"
 [ "$(cups_job_count)" -eq 0 ] || fail "a new server has jobs: $(lpstat -W all -o)"
 /usr/bin/python3 "$here/test_pages.py" "$work"
 
-# print PDF STATUS WORDS: prints PDF to the default queue and checks the PDF that comes out.
-print() {
+# print_and_check PDF STATUS WORDS: prints PDF to the default queue and checks the PDF that
+# comes out.
+print_and_check() {
     local pdf=$1 status=$2 words=$3 printed out rc=0
     lp "$work/$pdf" >/dev/null || fail "lp refused $pdf"
     printed=$(wait_for_printed_pdf "$work" 60) || fail "$pdf was not printed"
@@ -36,7 +37,7 @@ $out"
     log "$pdf: $(grep -E '^(PASS|FAIL)' <<<"$out" | head -n 1)"
 }
 
-print good.pdf 0 "PASS"
-print smoothed.pdf 1 "the picture is smoothed"
-print off_centre.pdf 1 "the picture is not centred"
+print_and_check good.pdf 0 "PASS"
+print_and_check smoothed.pdf 1 "the picture is smoothed"
+print_and_check off_centre.pdf 1 "the picture is not centred"
 [ "$(cups_job_count)" -eq 3 ] || fail "3 jobs printed, the server counts $(cups_job_count)"

@@ -8,8 +8,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../processes.sh
 source "$here/../processes.sh"
 
-command -v pdftoppm >/dev/null && command -v pdfinfo >/dev/null ||
+if ! command -v pdftoppm >/dev/null || ! command -v pdfinfo >/dev/null; then
     skip "pdftoppm and pdfinfo are missing (package poppler-utils)"
+fi
 /usr/bin/python3 -c "import PIL" 2>/dev/null || skip "Python's imaging library is missing"
 
 work=$(mktemp -d)
@@ -33,7 +34,9 @@ expect good.pdf picture.png 0 "PASS" --orientation landscape
 expect good_portrait.pdf picture.png 0 "PASS" --orientation portrait
 expect good.pdf picture.png 1 "printed landscape, not portrait" --orientation portrait
 expect interpolated.pdf picture.png 1 "the picture is smoothed"
-expect framed.pdf picture.png 1 "is not the picture alone"
+expect lossy.pdf picture.png 1 "blocks differ from their picture pixel"
+expect framed.pdf picture.png 1 "ink beside the picture"
+expect captioned.pdf picture.png 1 "is not the picture alone"
 expect two_pages.pdf picture.png 1 "the PDF has 2 pages, not one"
 expect stamp.pdf picture.png 1 "the picture is small"
 expect swapped.pdf picture.png 1 "blocks differ from their picture pixel"

@@ -8,6 +8,7 @@ as a printer of 300 dpi with no margins would get it from the program: the pictu
 each pixel a block of 6 x 6 device pixels, unless the case says otherwise.
 """
 
+import io
 import random
 import sys
 import zlib
@@ -40,9 +41,10 @@ def picture():
 
 
 def pdf(path, pages):
-    """A PDF of `pages`, each (size, drawings); a drawing is ("image", im, box, interpolate)
-    with box (left, top, width, height) in points from the page's top left, ("rect", rgb,
-    box) or ("text", (x, y), words)."""
+    """A PDF of `pages`, each (size, drawings); a drawing is ("image", im, box, how) with box
+    (left, top, width, height) in points from the page's top left and how None, "interpolate"
+    (asking the viewer to smooth it) or "jpeg" (lossy), ("rect", rgb, box) or ("text",
+    (x, y), words)."""
     objects = []
 
     def add(body):
@@ -57,15 +59,20 @@ def pdf(path, pages):
         content, images = [], {}
         for drawing in drawings:
             if drawing[0] == "image":
-                _, im, (x, y, w, h), interpolate = drawing
-                data = zlib.compress(im.convert("RGB").tobytes())
+                _, im, (x, y, w, h), how = drawing
+                if how == "jpeg":
+                    encoded = io.BytesIO()
+                    im.save(encoded, "JPEG", quality=90)
+                    data, encoding = encoded.getvalue(), b"/DCTDecode"
+                else:
+                    data, encoding = zlib.compress(im.tobytes()), b"/FlateDecode"
                 name = f"Im{len(images)}"
                 images[name] = add(
                     b"<< /Type /XObject /Subtype /Image /Width %d /Height %d /ColorSpace "
-                    b"/DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Interpolate %s "
-                    b"/Length %d >>\nstream\n" % (im.width, im.height,
-                                                  b"true" if interpolate else b"false",
-                                                  len(data)) + data + b"\nendstream")
+                    b"/DeviceRGB /BitsPerComponent 8 /Filter %s /Interpolate %s /Length %d >>"
+                    b"\nstream\n" % (im.width, im.height, encoding,
+                                     b"true" if how == "interpolate" else b"false", len(data))
+                    + data + b"\nendstream")
                 content.append(f"q {w:.4f} 0 0 {h:.4f} {x:.4f} {page_h - y - h:.4f} cm "
                                f"/{name} Do Q")
             elif drawing[0] == "rect":
@@ -119,22 +126,24 @@ def main():
     x, y, w, h = box
     window = (x - 30, y - 20, w + 160, h + 40)
     cases = {
-        "good": [(A4, [("image", im, box, False)])],
-        "good_portrait": [((595, 842), [("image", im, placed((595, 842), block=3), False)])],
-        "smoothed": [(A4, [("image", smoothed, box, False)])],
-        "interpolated": [(A4, [("image", im, box, True)])],
-        "off_centre": [(A4, [("image", im, placed(shift=(90, 0)), False)])],
+        "good": [(A4, [("image", im, box, None)])],
+        "good_portrait": [((595, 842), [("image", im, placed((595, 842), block=3), None)])],
+        "smoothed": [(A4, [("image", smoothed, box, None)])],
+        "interpolated": [(A4, [("image", im, box, "interpolate")])],
+        "lossy": [(A4, [("image", im, box, "jpeg")])],
+        "off_centre": [(A4, [("image", im, placed(shift=(90, 0)), None)])],
+        # The window's face and a button around the picture.
         "framed": [(A4, [("rect", (236, 236, 236), window),
                          ("rect", (225, 225, 225), (x + w + 20, y + 10, 100, 25)),
-                         ("text", (x + w + 35, y + 28), "Motyl"),
-                         ("image", im, box, False)])],
+                         ("image", im, box, None)])],
+        "captioned": [(A4, [("image", im, box, None), ("text", (8, 300), "P1")])],
+        "two_pages": [(A4, [("image", im, box, None)]), (A4, [])],
+        "stamp": [(A4, [("image", im, placed(block=1), None)])],
         # Red and blue swapped, as a bitmap's BGR rows read as RGB give it.
-        "swapped": [(A4, [("image", Image.merge("RGB", im.split()[::-1]), box, False)])],
+        "swapped": [(A4, [("image", Image.merge("RGB", im.split()[::-1]), box, None)])],
         # Rows upside down, as a bottom-up bitmap read top-down gives them.
         "flipped": [(A4, [("image", im.transpose(Image.Transpose.FLIP_TOP_BOTTOM), box,
-                           False)])],
-        "two_pages": [(A4, [("image", im, box, False)]), (A4, [])],
-        "stamp": [(A4, [("image", im, placed(block=1), False)])],
+                           None)])],
     }
     for name, pages in cases.items():
         pdf(f"{folder}/{name}.pdf", pages)

@@ -19,7 +19,7 @@ grep -q 'href="LiberationSans-Bold.woff2"' "$site/index.html" ||
 theme=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["theme_color"])' \
   "$page/manifest.webmanifest")
 sed -i "s|@THEME_COLOR@|$theme|" "$site/index.html"
-cp "$page"/*.js "$page/style.css" "$page/manifest.webmanifest" "$site/"
+cp "$page"/*.js "$page"/*.css "$page/manifest.webmanifest" "$site/"
 cp "$module_js" "$site/butterflies.js"
 cp "$module_wasm" "$site/butterflies.wasm"
 

@@ -2,9 +2,9 @@
 
 #include "anchor_range.h"
 #include "back_to_front.h"
-#include "butterfly_colours.h"
+#include "figure/butterfly_colours.h"
+#include "figure/stamp.h"
 #include "picture/butterfly.h"
-#include "stamp.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,7 +1,7 @@
 #pragma once
 // Polynomials over GF(2), as far as jumping a linear generator ahead needs them.
 
-#include "wide.h"
+#include "canvas/wide.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,10 +5,10 @@
 
 #include "anchor_filter.h"
 #include "anchor_range.h"
-#include "butterfly_colours.h"
 #include "claim_map.h"
+#include "figure/butterfly_colours.h"
+#include "figure/stamp.h"
 #include "picture/canvas.h"
-#include "stamp.h"
 
 #include <cstdint>
 

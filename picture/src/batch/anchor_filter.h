@@ -5,8 +5,8 @@
 
 #include "anchor_range.h"
 #include "claim_map.h"
+#include "figure/stamp.h"
 #include "row_bits.h"
-#include "stamp.h"
 
 #include <cassert>
 #include <cstdint>
