@@ -45,6 +45,10 @@ if(NOT date MATCHES "^[0-9]+$" OR date LESS 315532800)
     "seconds since 1970")
 endif()
 
+# Both formats keep time to two seconds, and zip rounds an odd second up where a cabinet
+# rounds it down: an even second is the same in both.
+math(EXPR date "${date} - ${date} % 2")
+
 set(old "")
 if(EXISTS ${OUTPUT})
   file(READ ${OUTPUT} old)
