@@ -2,7 +2,7 @@
 # The program end to end on a real X server: real input events in, the screen read back.
 #
 # Usage: end_to_end.sh [--runner native|wine] [--report-reader READER.exe]
-#                      [--accessible-probe PROBE.exe] [--facts LAYOUT_FACTS]
+#                      [--accessible-probe PROBE.exe] --facts LAYOUT_FACTS
 #                      PROGRAM SEED0_HELPER [SCREENSHOT.png]
 #   --runner         how PROGRAM starts: as it is (the default), or a Windows build under Wine
 #                    in $WINEPREFIX, which must be set
@@ -14,7 +14,7 @@
 #                    control (accessible_probe.cpp); needed by the wine runner, whose keys
 #                    must wait until Wine has moved the focus
 #   --facts          prints the window's places and texts from the program layer
-#                    (layout_facts.cpp); without it, it is built here with the host's c++
+#                    (testing/tools/layout_facts.cpp)
 #   PROGRAM          the butterflies executable
 #   SEED0_HELPER     prints where the first butterfly's fills must be (seed0_butterfly.cpp)
 #   SCREENSHOT       if given, the window with a few butterflies is saved there
@@ -88,11 +88,7 @@ trap cleanup EXIT
 # The window's stored place, its client size, the controls' centres (button1=(X Y) ...) and
 # accessible names, from the program layer. The place is the frame's, so the client area lies
 # up to a border and a caption further in.
-if [ -z "$facts" ]; then
-    facts=$work/layout_facts
-    c++ -std=c++20 -I"$here/../../program/include" -I"$here/../../picture/include" \
-        "$here/layout_facts.cpp" -o "$facts" || fail "layout_facts could not be built"
-fi
+[ -n "$facts" ] || fail "--facts LAYOUT_FACTS is needed"
 facts_text=$("$facts") || fail "$facts failed"
 eval "$facts_text"
 

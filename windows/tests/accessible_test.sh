@@ -5,14 +5,14 @@
 # description after commands, and a gradual run with a bad target that the user can still
 # mend after the report.
 #
-# Usage: accessible_test.sh PROGRAM.exe PROBE.exe CONTROL_CENTRES
+# Usage: accessible_test.sh PROGRAM.exe PROBE.exe LAYOUT_FACTS
 #        (accessible_probe.cpp, and the host tool); needs $WINEPREFIX
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must be set}"
 export WINEPREFIX
 program=$1
 probe=$2
-control_centres=$3
+layout_facts=$3
 here=$(dirname "${BASH_SOURCE[0]}")
 
 work=$(mktemp -d)

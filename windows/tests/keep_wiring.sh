@@ -4,14 +4,14 @@
 # The clipboard is read on the X side, as another program would read it; the saved file is
 # decoded here.
 #
-# Usage: keep_wiring.sh PROGRAM.exe PROBE.exe CONTROL_CENTRES
+# Usage: keep_wiring.sh PROGRAM.exe PROBE.exe LAYOUT_FACTS
 #        (accessible_probe.cpp, and the host tool); needs $WINEPREFIX
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must be set}"
 export WINEPREFIX
 program=$1
 probe=$2
-control_centres=$3
+layout_facts=$3
 here=$(dirname "${BASH_SOURCE[0]}")
 
 work=$(mktemp -d)

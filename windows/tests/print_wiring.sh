@@ -6,7 +6,7 @@
 # picture (landscape by default, centred, sharp blocks, no other ink). Skipped, with the
 # reason, where no CUPS server can run.
 #
-# Usage: print_wiring.sh PROGRAM.exe PROBE.exe REPORT_TEXT.exe CONTROL_CENTRES REFERENCE_PICTURE
+# Usage: print_wiring.sh PROGRAM.exe PROBE.exe REPORT_TEXT.exe LAYOUT_FACTS REFERENCE_PICTURE
 #        (accessible_probe.cpp, report_text.cpp, and the host tools); needs $WINEPREFIX
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must be set}"
@@ -14,7 +14,7 @@ export WINEPREFIX
 program=$1
 probe=$2
 report_reader=$3
-control_centres=$4
+layout_facts=$4
 reference_tool=$5
 here=$(dirname "${BASH_SOURCE[0]}")
 
@@ -73,7 +73,7 @@ check_prints_the_picture() {
     log "CUPS runs at $CUPS_SERVER"
     start_window
     click Button1
-    wait_shown Button1
+    wait_shown Button1Click
     convert "$work/reference.ppm" "$work/reference.png"
 
     open_print_dialog

@@ -6,14 +6,14 @@
 # input throughout. The rules themselves are the program layer's, tested there; this is the
 # wiring.
 #
-# Usage: window_wiring.sh PROGRAM.exe PROBE.exe CONTROL_CENTRES REFERENCE_PICTURE
+# Usage: window_wiring.sh PROGRAM.exe PROBE.exe LAYOUT_FACTS REFERENCE_PICTURE
 #        (accessible_probe.cpp, and the host tools); needs $WINEPREFIX
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must be set}"
 export WINEPREFIX
 program=$1
 probe=$2
-control_centres=$3
+layout_facts=$3
 reference_tool=$4
 here=$(dirname "${BASH_SOURCE[0]}")
 
@@ -49,10 +49,10 @@ open_menu() {
 # give; the menu's items are chosen by their access keys.
 check_undo_and_redo() {
     click Button1
-    did Button1
+    did Button1Click
     wait_shown "${steps[@]}"
     click Button1
-    did Button1
+    did Button1Click
     wait_shown "${steps[@]}"
     xdotool key ctrl+z
     did Undo
@@ -79,12 +79,12 @@ check_every_click_counts() {
     local delay
     for delay in 150 700; do
         click Button2
-        did Button2
+        did Button2Click
         wait_shown "${steps[@]}"
         local at
         read -ra at <<<"$(control Button1)"
         xdotool mousemove --window "$form" "${at[@]}" click --repeat 4 --delay "$delay" 1
-        did Button1 Button1 Button1 Button1
+        did Button1Click Button1Click Button1Click Button1Click
         wait_shown "${steps[@]}"
         log "four clicks $delay ms apart draw four butterflies"
     done
@@ -94,12 +94,12 @@ check_every_click_counts() {
 check_enter_presses_the_focused_button() {
     wait_focus "Motýľ"
     xdotool key Return
-    did Button1
+    did Button1Click
     wait_shown "${steps[@]}"
     xdotool key Tab
     wait_focus "Zmazať"
     xdotool key Return
-    did Button2
+    did Button2Click
     wait_shown "${steps[@]}"
     log "Enter presses the focused button, once"
 }

@@ -5,7 +5,7 @@
 #   work             a folder of the test's own (the X server's and the program's logs go there)
 #   program          butterflies.exe
 #   probe            accessible_probe.exe (reads the focus and Form1's state from outside)
-#   control_centres  the host tool printing each control's place from the layout table
+#   layout_facts     the host tool printing the window's places from the layout table
 #   reference_tool   the host tool writing the picture the program's rules give (optional)
 # and export WINEPREFIX.
 #
@@ -20,7 +20,8 @@
 #   probe_says ARGS...   what accessible_probe says
 #   wait_focus NAME      waits until the control whose accessible name is NAME has the focus
 #   shown_is STEP...     succeeds when the picture shown is the one the program's rules give
-#                        after STEP... (Button1, Button2, Undo, Redo) from a fresh start
+#                        after STEP... (Button1Click, Button2Click, Undo, Redo) from a fresh
+#                        start
 #   wait_shown STEP...   waits for that, and fails the test when it does not come
 
 export WINEDEBUG=-all
@@ -28,7 +29,9 @@ export WINEDEBUG=-all
 start_window() {
     local dpi=${1:-96}
     window_dpi=$dpi
-    "$control_centres" "$dpi" >"$work/controls" || fail "the controls' places are unknown"
+    local facts
+    facts=$("$layout_facts" "$dpi") || fail "the controls' places are unknown"
+    eval "$facts"
     start_xvfb "$work" || fail "no X server"
     # A wineserver started without this display would keep the window off it.
     end_wineserver
@@ -67,8 +70,15 @@ stop_window() {
     xvfb_pid=""
 }
 
-control() { awk -v n="$1" '$1 == n { print $2, $3 }' "$work/controls"; }
-box() { awk -v n="$1" '$1 == n { print $4, $5, $6, $7 }' "$work/controls"; }
+control() {
+    local centre="${1,,}[*]"
+    echo "${!centre}"
+}
+box() {
+    local box="${1,,}_box" w h l t
+    IFS='x+' read -r w h l t <<<"${!box}"
+    echo "$l $t $w $h"
+}
 
 click() {
     local at
@@ -101,7 +111,7 @@ capture_picture() {
 }
 
 shown_is() {
-    "$reference_tool" "$work/reference.ppm" "$@" || fail "no reference picture for: $*"
+    "$reference_tool" --ppm "$work/reference.ppm" "$@" || fail "no reference picture for: $*"
     capture_picture "$work/shown.png" &&
         /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/shown_picture.py" \
             "$work/reference.ppm" "$work/shown.png" >"$work/shown.log" 2>&1

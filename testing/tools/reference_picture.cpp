@@ -1,7 +1,8 @@
-// Writes the picture the program shows after a sequence of events as raw bytes R, G, B, 255
-// (518 x 407 x 4, row-major) to standard output: what the browser tests compare the page's
-// canvas with, made by the same program layer built natively.
-// Usage: reference_picture EVENT...
+// Writes the picture the program shows after a sequence of events, made by the program layer
+// built natively: what the tests of the page and of the Windows program compare the screen
+// with. As raw bytes R, G, B, 255 (518 x 407 x 4, row-major) on standard output, or with
+// --ppm as a binary PPM file.
+// Usage: reference_picture [--ppm OUT.ppm] EVENT...
 //   tick=N            the millisecond clock Randomize reads from now on
 //   edit1=TEXT        Edit1's text (edit2=TEXT likewise)
 //   Button1Click ... Button4Click, Timer1Timer, OK, Cancel   a handler, or a report's answer
@@ -77,7 +78,13 @@ int main(int argc, char** argv) {
     ScriptedView view;
     program::Commands commands(view, "butterflies");
     commands.FormCreate();
-    for (int i = 1; i < argc; ++i) {
+    int first = 1;
+    const char* ppm = nullptr;
+    if (argc > 2 && std::string_view(argv[1]) == "--ppm") {
+        ppm = argv[2];
+        first = 3;
+    }
+    for (int i = first; i < argc; ++i) {
         if (!Apply(commands, view, argv[i])) {
             std::fprintf(stderr, "unknown event: %s\n", argv[i]);
             return 2;
@@ -85,15 +92,20 @@ int main(int argc, char** argv) {
     }
 
     const picture::TCanvas& canvas = commands.Picture();
-    std::vector<unsigned char> rgba;
-    rgba.reserve(static_cast<std::size_t>(canvas.Width()) * canvas.Height() * 4);
+    const bool alpha = ppm == nullptr;
+    std::vector<unsigned char> bytes;
     for (std::int32_t y = 0; y < canvas.Height(); ++y) {
         for (std::int32_t x = 0; x < canvas.Width(); ++x) {
-            const picture::Pixel p = canvas.PixelAt(x, y);
-            rgba.insert(rgba.end(),
-                        {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
-                         static_cast<unsigned char>(p), 0xFF});
+            const picture::Pixel p = canvas.PixelAt(x, y); // 0xffRRGGBB
+            bytes.insert(bytes.end(),
+                         {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                          static_cast<unsigned char>(p)});
+            if (alpha) bytes.push_back(0xFF);
         }
     }
-    return std::fwrite(rgba.data(), 1, rgba.size(), stdout) == rgba.size() ? 0 : 1;
+    std::FILE* out = ppm ? std::fopen(ppm, "wb") : stdout;
+    if (!out) return 1;
+    if (ppm) std::fprintf(out, "P6\n%d %d\n255\n", canvas.Width(), canvas.Height());
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    return (ppm ? std::fclose(out) == 0 : true) && written ? 0 : 1;
 }

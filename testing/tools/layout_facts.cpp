@@ -6,9 +6,9 @@
 //   <control>=(X Y) <control>_box <control>_name  each control's centre, box, accessible name
 //   <command>_key                                 a picture command's access key, lower case
 //   no_display                                    the line a start without a display writes
-// Only the program layer's headers: a build without this tool (the Windows one) builds it
-// with the host's compiler alone.
-// Usage: eval "$(layout_facts)"
+// Client sizes and places are pixels at 96 dpi, or at DPI when it is given, rounded as a
+// window scales its layout (MulDiv).
+// Usage: eval "$(layout_facts [DPI])"
 
 #include "program/layout.h"
 #include "program/picture_commands.h"
@@ -16,6 +16,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -44,9 +45,17 @@ void Assign(std::string_view name, std::string_view value) {
     std::printf("%.*s=%s\n", int(name.size()), name.data(), Quoted(value).c_str());
 }
 
+int dpi = 96;
+
+// MulDiv's rounding, as a window scales its layout.
+long Scaled(long value) {
+    const long product = value * dpi;
+    return product >= 0 ? (product + 48) / 96 : -((-product + 48) / 96);
+}
+
 std::string Box(const program::Control& c) {
-    return std::to_string(c.Width) + "x" + std::to_string(c.Height) + "+" + std::to_string(c.Left) +
-           "+" + std::to_string(c.Top);
+    return std::to_string(Scaled(c.Width)) + "x" + std::to_string(Scaled(c.Height)) + "+" +
+           std::to_string(Scaled(c.Left)) + "+" + std::to_string(Scaled(c.Top));
 }
 
 const char* CommandName(program::PictureCommandId id) {
@@ -67,15 +76,23 @@ const char* CommandName(program::PictureCommandId id) {
 
 } // namespace
 
-int main() {
-    std::printf("form_left=%d\nform_top=%d\nform_width=%d\nform_height=%d\n", program::kWindowLeft,
-                program::kWindowTop, program::kClientWidth, program::kClientHeight);
+int main(int argc, char** argv) {
+    if (argc > 1) dpi = std::atoi(argv[1]);
+    if (argc > 2 || dpi <= 0) {
+        std::fputs("usage: layout_facts [DPI]\n", stderr);
+        return 2;
+    }
+    std::printf("form_left=%d\nform_top=%d\nform_width=%ld\nform_height=%ld\n",
+                program::kWindowLeft, program::kWindowTop, Scaled(program::kClientWidth),
+                Scaled(program::kClientHeight));
     const program::Control& image = program::ControlNamed("Image1");
-    std::printf("picture_left=%d\npicture_top=%d\n", image.Left, image.Top);
+    std::printf("picture_left=%ld\npicture_top=%ld\n", Scaled(image.Left), Scaled(image.Top));
     Assign("picture_box", Box(image));
     for (const program::Control& c : program::kControls) {
         const std::string name = Lower(c.Name);
-        std::printf("%s=(%d %d)\n", name.c_str(), c.Left + c.Width / 2, c.Top + c.Height / 2);
+        const long left = Scaled(c.Left), top = Scaled(c.Top);
+        std::printf("%s=(%ld %ld)\n", name.c_str(), left + Scaled(c.Width) / 2,
+                    top + Scaled(c.Height) / 2);
         Assign(name + "_box", Box(c));
         Assign(name + "_name", c.AccessibleName);
     }
