@@ -7,15 +7,17 @@
 # shellcheck disable=SC2154 # (the places and texts come from layout_facts, through eval)
 set -euo pipefail
 
+# shellcheck disable=SC2034 # qt_window.sh starts it
 program=$1
 facts=$2
 seed0_pictures=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../testing/processes.sh
 source "$here/../../testing/processes.sh"
+# shellcheck source=qt_window.sh
+source "$here/qt_window.sh"
 
 work=$(mktemp -d)
-program_log=$work/app.log
 xvfb_pid=""
 app_pid=""
 form=""
@@ -29,31 +31,6 @@ trap cleanup EXIT
 # The controls' centres (button1=(X Y) ...), the picture's box and the menu's access keys.
 facts_text=$("$facts") || fail "$facts failed"
 eval "$facts_text"
-
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-click() { xdotool mousemove --window "$form" "$1" "$2" click "${3:-1}"; }
-
-# The program's shown windows besides Form1, one id a line.
-other_windows() {
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$form" || true
-}
-# Waits up to $1 seconds for a window of the program besides Form1 (a menu or a dialog) and
-# prints its id.
-wait_other_window() {
-    local id deadline=$((SECONDS + $1))
-    until id=$(other_windows | head -n 1) && [ -n "$id" ]; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-    echo "$id"
-}
-only_form() { [ -z "$(other_windows)" ]; }
-
-# The picture as the screen shows it, as a PNG.
-capture_picture() {
-    import -silent -window "$form" png:- |
-        convert png:- -alpha off -crop "$picture_box" +repage "png:$work/screen.png"
-}
 
 # Succeeds when the picture $1 (PNG or PPM), decoded by Python's imaging library, is opaque
 # and has the pixels of the picture on the screen; says where not otherwise.
@@ -97,18 +74,7 @@ clipboard_holds_text() {
 }
 
 start() {
-    start_xvfb "$work" || fail "no X server"
-    export QT_QPA_PLATFORM=xcb
-    unset WAYLAND_DISPLAY
-    # The file dialog keeps its own settings in the user's home: keep them in ours. The
-    # dialogs speak Slovak whatever the session's language.
-    mkdir -p "$work/home/Pictures"
-    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" LANG=C LC_ALL=C \
-        "$program" >"$program_log" 2>&1 &
-    app_pid=$!
-    wait_for 30 eval '[ -n "$(window_named Form1)" ]' || fail "no window titled Form1"
-    form=$(window_named Form1)
-    xdotool windowfocus --sync "$form"
+    start_window
     expect_screen 0 "the picture does not start white"
     log "the program shows its window"
 }

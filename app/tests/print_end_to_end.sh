@@ -8,6 +8,7 @@
 # shellcheck disable=SC2154 # (the places and texts come from layout_facts, through eval)
 set -euo pipefail
 
+# shellcheck disable=SC2034 # qt_window.sh starts it
 program=$1
 facts=$2
 seed0_pictures=$3
@@ -16,12 +17,12 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../testing/processes.sh"
 # shellcheck source=../../testing/cups.sh
 source "$here/../../testing/cups.sh"
+# shellcheck source=qt_window.sh
+source "$here/qt_window.sh"
 
 work=$(mktemp -d)
-program_log=$work/app.log
 xvfb_pid=""
 app_pid=""
-form=""
 cleanup() {
     stop "$app_pid"
     stop_cups
@@ -33,41 +34,15 @@ trap cleanup EXIT
 facts_text=$("$facts") || fail "$facts failed"
 eval "$facts_text"
 
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-click() { xdotool mousemove --window "$form" "$1" "$2" click "${3:-1}"; }
-other_windows() {
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$form" || true
-}
-# Waits up to $1 seconds for a window of the program besides Form1 and prints its id.
-wait_other_window() {
-    local id deadline=$((SECONDS + $1))
-    until id=$(other_windows | head -n 1) && [ -n "$id" ]; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-    echo "$id"
-}
-only_form() { [ -z "$(other_windows)" ]; }
-
 # Succeeds when the screen shows the picture in file $1.
 screen_shows() {
-    import -silent -window "$form" png:- |
-        convert png:- -alpha off -crop "$picture_box" +repage "png:$work/screen.png"
+    capture_picture
     [ "$(compare -metric AE "$1" "$work/screen.png" null: 2>&1)" = 0 ]
 }
 
 start_cups "$work" || { [ $? -eq 77 ] && skip "$cups_reason"; fail "$cups_reason"; }
 log "a print server with a PDF queue at $CUPS_SERVER"
-start_xvfb "$work" || fail "no X server"
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-mkdir -p "$work/home"
-HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" LANG=C LC_ALL=C \
-    "$program" >"$program_log" 2>&1 &
-app_pid=$!
-wait_for 30 eval '[ -n "$(window_named Form1)" ]' || fail "no window titled Form1"
-form=$(window_named Form1)
-xdotool windowfocus --sync "$form"
+start_window
 
 # Three butterflies of the first sequence: the picture the core draws alone.
 "$seed0_pictures" 3 "$work/core3.ppm"
