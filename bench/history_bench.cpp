@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -89,5 +90,37 @@ void BM_WholePictureCopyTwice(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholePictureCopyTwice)->Unit(benchmark::kMicrosecond);
+
+// What the history adds to the largest batch: the whole command, its step recorded, beside
+// the batch painted alone (BM_DrawAtOnce/2147483647).
+class QuietView final : public program::View {
+public:
+    std::string Edit1Text() override { return "2147483647"; }
+    std::string Edit2Text() override { return {}; }
+    bool Edit2HasFocus() override { return false; }
+    void SetTimerEnabled(bool) override {}
+    void ShowPicture() override {}
+    void DescribePicture(const std::string&) override {}
+    void ShowReport(const program::Report&) override {}
+    void ShowMessage(const program::Message&) override {}
+    void ShowPictureMenu(const program::PictureMenu&) override {}
+    void AskSavePath(const program::SaveQuestion&) override {}
+    void WritePicturePng(const std::string&) override {}
+    void CopyPicture() override {}
+    void PrintPicture(const program::PrintJob&) override {}
+    void EndProgram() override {}
+    std::uint32_t GetTickCount() override { return ++tick; }
+    std::uint32_t tick = 0;
+};
+
+void BM_CommandLargestBatch(benchmark::State& state) {
+    QuietView view;
+    program::Commands commands(view, "butterflies");
+    commands.FormCreate();
+    for (auto _ : state)
+        commands.Button3Click();
+    state.counters["history_MiB"] = static_cast<double>(commands.History().MemoryUsed()) / kMiB;
+}
+BENCHMARK(BM_CommandLargestBatch)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 } // namespace
