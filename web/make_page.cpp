@@ -1,9 +1,10 @@
 // Writes the web page's markup from the window's layout table, so the page and the desktop
 // window cannot drift apart, and the text its caption font must cover.
-// Usage: make_page TEMPLATE OUT_HTML OUT_GLYPHS
+// Usage: make_page TEMPLATE OUT_HTML OUT_GLYPHS FONT_FILE
 //   TEMPLATE    HTML with @CONTROLS@, @CAPTION@, @CLIENT_WIDTH@, @CLIENT_HEIGHT@, @FONTS@,
 //               @PICTURE_MENU@, @UPDATE_ARRIVED@ and @UPDATE_LOAD@ to fill in
 //   OUT_GLYPHS  every character set in the caption font, UTF-8
+//   FONT_FILE   the name of the caption font's file the site ships beside the page
 
 #include "program/layout.h"
 #include "program/page_texts.h"
@@ -120,12 +121,9 @@ std::string FontFamily() {
     return out.str();
 }
 
-// The caption fonts: the first face ships with the page as <face without spaces>-Bold.woff2,
-// fetched early, since every caption waits for it.
-std::string Fonts() {
-    std::string file(program::kCaptionFontFaces[0]);
-    std::erase(file, ' ');
-    file += "-Bold.woff2";
+// The caption fonts: the first face ships with the page as `file`, fetched early, since
+// every caption waits for it.
+std::string Fonts(std::string_view file) {
     std::ostringstream out;
     out << "<link rel=\"preload\" href=\"" << file
         << "\" as=\"font\" type=\"font/woff2\" crossorigin>\n"
@@ -200,8 +198,8 @@ void Replace(std::string& text, std::string_view key, const std::string& value) 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s TEMPLATE OUT_HTML OUT_GLYPHS\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s TEMPLATE OUT_HTML OUT_GLYPHS FONT_FILE\n", argv[0]);
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -220,7 +218,7 @@ int main(int argc, char** argv) {
         if (c->Font != CaptionFont::Default) glyphs += c->Caption;
     }
     Replace(page, "@CONTROLS@", controls + Descriptions());
-    Replace(page, "@FONTS@", Fonts());
+    Replace(page, "@FONTS@", Fonts(argv[4]));
     Replace(page, "@PICTURE_MENU@", PictureMenu());
     Replace(page, "@CAPTION@", Escaped(program::kWindowCaption));
     Replace(page, "@CLIENT_WIDTH@", std::to_string(program::kClientWidth));

@@ -12,9 +12,9 @@ trap 'rm -rf "$work"' EXIT
 rm -rf "$site"
 mkdir -p "$site"
 
-"$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt"
-grep -q 'href="LiberationSans-Bold.woff2"' "$site/index.html" ||
-  { echo "the page does not ask for the caption font this site ships" >&2; exit 1; }
+# The font keeps its file's name, as a WOFF2 file.
+font_file=$(basename "$font" .ttf).woff2
+"$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt" "$font_file"
 # The browser's frame takes the colour the manifest gives an installed app.
 theme=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["theme_color"])' \
   "$page/manifest.webmanifest")
@@ -25,8 +25,8 @@ cp "$module_wasm" "$site/butterflies.wasm"
 
 # Only the letters the captions use.
 pyftsubset "$font" --text-file="$work/glyphs.txt" --flavor=woff2 \
-  --output-file="$site/LiberationSans-Bold.woff2"
-cp "$font_licence" "$site/LiberationSans-Bold.LICENSE.txt"
+  --output-file="$site/$font_file"
+cp "$font_licence" "$site/${font_file%.woff2}.LICENSE.txt"
 
 "$make_icons" "$work/icons" butterflies 192 512
 cp "$work/icons/192x192/apps/butterflies.png" "$site/icon-192.png"
