@@ -6,7 +6,6 @@ import { wireFields } from "./fields.js";
 import { pictureKeeper } from "./keep.js";
 import { wirePictureMenu } from "./picture_menu.js";
 import { readText, textToText, withText } from "./texts.js";
-import { fitWindow } from "./fit.js";
 import { watchForUpdates } from "./update.js";
 import { warmUp } from "./warm.js";
 
@@ -174,7 +173,6 @@ async function loadProgram() {
 }
 
 async function start() {
-  fitWindow();
   try {
     program = await loadProgram();
   } catch (error) {

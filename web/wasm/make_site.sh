@@ -12,14 +12,15 @@ trap 'rm -rf "$work"' EXIT
 rm -rf "$site"
 mkdir -p "$site"
 
-"$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt"
+"$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt" "$page/style.css" \
+  "$site/style.css"
 grep -q 'href="LiberationSans-Bold.woff2"' "$site/index.html" ||
   { echo "the page does not ask for the caption font this site ships" >&2; exit 1; }
 # The browser's frame takes the colour the manifest gives an installed app.
 theme=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["theme_color"])' \
   "$page/manifest.webmanifest")
 sed -i "s|@THEME_COLOR@|$theme|" "$site/index.html"
-cp "$page"/*.js "$page/style.css" "$page/manifest.webmanifest" "$site/"
+cp "$page"/*.js "$page/manifest.webmanifest" "$site/"
 cp "$module_js" "$site/butterflies.js"
 cp "$module_wasm" "$site/butterflies.wasm"
 
