@@ -3,7 +3,8 @@
 // the window's size.
 // Usage: make_page TEMPLATE OUT_HTML OUT_GLYPHS STYLE_TEMPLATE OUT_STYLE
 //   TEMPLATE        HTML with @CONTROLS@, @CAPTION@, @FONTS@, @PICTURE_MENU@,
-//                   @KEEP_FAILED_TITLE@, @UPDATE_ARRIVED@ and @UPDATE_LOAD@ to fill in
+//                   @KEEP_FAILED_TITLE@, @UPDATE_ARRIVED@, @UPDATE_LOAD@ and the load failure's
+//                   @LOAD_...@ texts to fill in
 //   OUT_GLYPHS      every character set in the caption font, UTF-8
 //   STYLE_TEMPLATE  CSS with @CLIENT_WIDTH@ and @CLIENT_HEIGHT@ to fill in
 
@@ -256,6 +257,12 @@ int main(int argc, char** argv) {
     Replace(page, "@CAPTION@", Escaped(program::kWindowCaption));
     Replace(page, "@UPDATE_ARRIVED@", Escaped(program::kUpdateArrived));
     Replace(page, "@UPDATE_LOAD@", Escaped(program::kUpdateLoad));
+    Replace(page, "@LOAD_FAILED@", Escaped(program::kLoadFailed));
+    Replace(page, "@LOAD_MISSING@", Escaped(program::kLoadMissing));
+    Replace(page, "@LOAD_WRONG_TYPE@", Escaped(program::kLoadWrongType));
+    Replace(page, "@LOAD_CORRUPT@", Escaped(program::kLoadCorrupt));
+    Replace(page, "@LOAD_NOT_DOWNLOADED@", Escaped(program::kLoadNotDownloaded));
+    Replace(page, "@LOAD_RETRY@", Escaped(program::kLoadRetry));
 
     std::string style;
     if (!Read(argv[4], style)) return 1;

@@ -6,6 +6,7 @@ import { wireFields } from "./fields.js";
 import { pictureKeeper } from "./keep.js";
 import { wirePictureMenu } from "./picture_menu.js";
 import { readText, textToText, withText } from "./texts.js";
+import { loadProgram } from "./load.js";
 import { watchForUpdates } from "./update.js";
 import { warmUp } from "./warm.js";
 
@@ -128,61 +129,9 @@ function wireEvents() {
   wirePictureMenu(canvas, menu, keep, enabled);
 }
 
-// A file of the program that did not load, and why.
-class LoadFailure extends Error {
-  constructor(file, reason) {
-    super(`${file}: ${reason}`);
-  }
-}
-
-// Loads the module, failing with a message that names the file and why rather than a dead
-// window.
-async function loadProgram() {
-  let createButterflies;
-  try {
-    ({ default: createButterflies } = await import("./butterflies.js"));
-  } catch (error) {
-    throw new LoadFailure("butterflies.js", `could not be loaded (${error.message ?? error})`);
-  }
-  const wasm = "butterflies.wasm";
-  let failed;
-  const failure = new Promise((_, reject) => {
-    failed = reject;
-  });
-  const instantiateWasm = (imports, receiveInstance) => {
-    fetch(new URL(wasm, import.meta.url))
-      .catch(() => {
-        throw new LoadFailure(wasm, "could not be downloaded");
-      })
-      .then((response) => {
-        if (response.status === 404) throw new LoadFailure(wasm, "not found (HTTP 404)");
-        if (!response.ok) throw new LoadFailure(wasm, `HTTP ${response.status}`);
-        return response.arrayBuffer();
-      })
-      .then((bytes) =>
-        WebAssembly.instantiate(bytes, imports).catch((error) => {
-          const what = error instanceof WebAssembly.CompileError ? "failed to compile" : "failed to start";
-          throw new LoadFailure(wasm, `${what} (${error.message})`);
-        }),
-      )
-      .then((result) => receiveInstance(result.instance, result.module))
-      .catch(failed);
-    return {};
-  };
-  return Promise.race([createButterflies({ view, instantiateWasm }), failure]);
-}
-
 async function start() {
-  try {
-    program = await loadProgram();
-  } catch (error) {
-    setState(
-      "error",
-      `butterflies could not load its program: ${error.message ?? error}. ` +
-        "Check the connection and reload the page.",
-    );
-    return;
-  }
+  program = await loadProgram(view);
+  if (!program) return; // the window says which file failed and why
   wireEvents();
   program._FormCreate();
   showPicture();

@@ -20,7 +20,7 @@ const stamp = fileURLToPath(new URL("../wasm/stamp_site.sh", import.meta.url));
 const swTemplate = fileURLToPath(new URL("../page/sw.js.in", import.meta.url));
 
 // What a visit loads, every one of which must come from the version shown.
-const kLoaded = ["index.html", "style.css", "main.js", "update.js", "butterflies.js",
+const kLoaded = ["index.html", "style.css", "main.js", "load.js", "update.js", "butterflies.js",
   "butterflies.wasm", "warm.js", "LiberationSans-Bold.woff2"];
 
 let work;
