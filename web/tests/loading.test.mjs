@@ -5,8 +5,9 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
 import {
-  useSiteAndBrowser, waitForState,
+  openPage, siteDir, useSiteAndBrowser, waitForState,
 } from "./harness.mjs";
+import { serveSite } from "./server.mjs";
 
 const site = useSiteAndBrowser();
 
@@ -65,11 +66,33 @@ describe("a file that fails to load", () => {
 });
 
 describe("as an app", () => {
-  test("has an id, a maskable icon and the frame's colour", async () => {
+  // Two copies of the site in two folders of one host are two apps: the browser's own id of
+  // each, its start and its scope are the folder it is served from.
+  for (const under of [undefined, "sub/dir"]) {
+    test(`belongs to the folder it is served from (${under ? `/${under}/` : "the root"})`,
+      async () => {
+        const host = await serveSite(siteDir, { under });
+        try {
+          const { context, page } = await openPage(site.browser, host.url);
+          const cdp = await context.newCDPSession(page);
+          assert.equal((await cdp.send("Page.getAppId")).appId, host.url);
+          const resolved = await page.evaluate(async () => {
+            const url = document.querySelector("link[rel=manifest]").href;
+            const manifest = await (await fetch(url)).json();
+            return [new URL(manifest.start_url, url).href, new URL(manifest.scope, url).href];
+          });
+          assert.deepEqual(resolved, [host.url, host.url]);
+          await context.close();
+        } finally {
+          await host.stop();
+        }
+      });
+  }
+
+  test("has a maskable icon and the frame's colour", async () => {
     const { context, page } = await site.openPage();
     const manifest = await page.evaluate(async () =>
       (await fetch(document.querySelector("link[rel=manifest]").href)).json());
-    assert.equal(manifest.id, "./");
     assert.equal(manifest.theme_color, "#6b7f99");
     assert.equal(await page.getAttribute('meta[name="theme-color"]', "content"), "#6b7f99");
 
