@@ -3,14 +3,14 @@
 // the window's size.
 // Usage: make_page TEMPLATE OUT_HTML OUT_GLYPHS STYLE_TEMPLATE OUT_STYLE
 //   TEMPLATE        HTML with @CONTROLS@, @CAPTION@, @FONTS@, @PICTURE_MENU@,
-//                   @KEEP_FAILED_TITLE@, @UPDATE_ARRIVED@, @UPDATE_LOAD@ and the load failure's
-//                   @LOAD_...@ texts to fill in
+//                   @UPDATE_ARRIVED@, @UPDATE_LOAD@ and the load failure's @LOAD_...@ texts to
+//                   fill in
 //   OUT_GLYPHS      every character set in the caption font, UTF-8
 //   STYLE_TEMPLATE  CSS with @CLIENT_WIDTH@ and @CLIENT_HEIGHT@ to fill in
 
-#include "program/keep.h"
 #include "program/layout.h"
 #include "program/page_texts.h"
+#include "program/picture_commands.h"
 
 #include <algorithm>
 #include <climits>
@@ -99,9 +99,9 @@ std::string Attributes(const Control& c) {
     const Box box{c.Left, c.Top, c.Width, c.Height};
     out << "\" style=\""
         << (c.Kind == ControlKind::Image ? BoxStyle(box) : BoxStyle(box, PanelBox()));
-    // The page's style sheet picks one of them for the contrast the user asked for.
-    if (c.Kind != ControlKind::Image)
-        out << ";--color:" << Css(c.Color) << ";--contrast-color:" << Css(c.ContrastColor);
+    // The table's colour until the page's script has asked the program which colour the
+    // user's contrast setting takes.
+    if (c.Kind != ControlKind::Image) out << ";color:" << Css(c.Color);
     out << '"';
     // A label is named by its own text; another control by the table when that differs.
     if (c.Kind != ControlKind::Label && c.AccessibleName != c.Caption)
@@ -172,30 +172,51 @@ std::string Fonts() {
     return out.str();
 }
 
-// "Ctrl+S" as ARIA names the keys: "Control+S".
-std::string AriaKeys(std::string_view shortcut) {
-    std::string keys(shortcut);
-    if (keys.starts_with("Ctrl+")) keys.replace(0, 4, "Control");
+// The command's chords as ARIA names keys: "Control+Y Control+Shift+Z".
+std::string AriaKeys(const program::PictureCommand& command) {
+    std::string keys;
+    for (const program::Chord& chord : command.Chords) {
+        if (chord.Letter == 0) continue;
+        if (!keys.empty()) keys += ' ';
+        keys += chord.Shift ? "Control+Shift+" : "Control+";
+        keys += chord.Letter;
+    }
     return keys;
 }
 
-std::string MenuItem(std::string_view command, const program::PictureCommand& item) {
-    return "  <button type=\"button\" role=\"menuitem\" tabindex=\"-1\" data-command=\"" +
-           std::string(command) + "\" data-key=\"" + std::string(1, item.Key) +
-           "\" aria-keyshortcuts=\"" + AriaKeys(item.Shortcut) + "\"><span>" +
-           Escaped(item.Caption) + "</span><kbd aria-hidden=\"true\">" + Escaped(item.Shortcut) +
-           "</kbd></button>\n";
+// The caption with its access key underlined where the program marks it ("&" before it).
+std::string WithAccessKey(const program::PictureCommand& command) {
+    const std::string marked = program::CaptionWithAccessKey(command);
+    std::string out;
+    for (std::size_t at = 0; at < marked.size(); ++at) {
+        if (marked[at] != '&' || at + 1 == marked.size()) {
+            out += Escaped(marked.substr(at, 1));
+        } else if (marked[++at] == '&') {
+            out += Escaped("&");
+        } else {
+            out += "<u>" + Escaped(marked.substr(at, 1)) + "</u>";
+        }
+    }
+    return out;
 }
 
-// The picture's context menu, carrying what saving and copying need to know.
+// The picture's menu: every command of the table in its order, a separator between groups.
+// An item is known by its place in the table (data-item); the page's script enables it and
+// takes its access key as the program says.
 std::string PictureMenu() {
     const Control& image = program::ControlNamed("Image1");
-    return "<div id=\"picture-menu\" role=\"menu\" aria-label=\"" + Escaped(image.AccessibleName) +
-           "\" hidden data-file-name=\"" + Escaped(program::kSuggestedFileName) +
-           "\" data-file-type=\"" + Escaped(program::kPngFilterName) + "\" data-file-extension=\"" +
-           Escaped(program::kPngExtension) + "\" data-mime-type=\"" +
-           Escaped(program::kPngMimeType) + "\">\n" + MenuItem("save", program::kSavePicture) +
-           MenuItem("copy", program::kCopyPicture) + "</div>";
+    std::string out = "<div id=\"picture-menu\" role=\"menu\" aria-label=\"" +
+                      Escaped(image.AccessibleName) + "\" hidden>\n";
+    for (std::size_t i = 0; i < program::kPictureCommands.size(); ++i) {
+        const program::PictureCommand& c = program::kPictureCommands[i];
+        if (i > 0 && c.Group != program::kPictureCommands[i - 1].Group)
+            out += "  <div role=\"separator\"></div>\n";
+        out += "  <button type=\"button\" role=\"menuitem\" tabindex=\"-1\" data-item=\"" +
+               std::to_string(i) + "\" data-access-key=\"" + std::string(1, c.AccessKey) +
+               "\" aria-keyshortcuts=\"" + AriaKeys(c) + "\"><span>" + WithAccessKey(c) +
+               "</span><kbd aria-hidden=\"true\">" + Escaped(c.Shortcut) + "</kbd></button>\n";
+    }
+    return out + "</div>";
 }
 
 // Replaces every `key`; a template without it is broken.
@@ -253,7 +274,6 @@ int main(int argc, char** argv) {
     Replace(page, "@CONTROLS@", controls + Descriptions());
     Replace(page, "@FONTS@", Fonts());
     Replace(page, "@PICTURE_MENU@", PictureMenu());
-    Replace(page, "@KEEP_FAILED_TITLE@", Escaped(program::kKeepFailedTitle));
     Replace(page, "@CAPTION@", Escaped(program::kWindowCaption));
     Replace(page, "@UPDATE_ARRIVED@", Escaped(program::kUpdateArrived));
     Replace(page, "@UPDATE_LOAD@", Escaped(program::kUpdateLoad));

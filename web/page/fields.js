@@ -1,17 +1,11 @@
-// What the count fields take from the user. The rules are the program's: Enter clicks the
-// row's button, and what a field keeps of an insertion (typed, pasted, dropped or composed
-// through an input method) is its field rule.
+// What the count fields take from the user: what a field keeps of an insertion (typed,
+// pasted, dropped or composed through an input method) is the program's field rule. Their
+// keys, Enter among them, go to the program with every other key (see keys.js).
 
-// `rules.insertion(text, numbersOnly)` gives the text to insert, or null to refuse it;
-// `rules.enter(name)` runs Enter in the field `name`, true when it did something.
+// `rules.insertion(text, numbersOnly)` gives the text to insert, or null to refuse it.
 export function wireFields(inputs, rules) {
   for (const input of inputs) {
     const numbersOnly = "numbersOnly" in input.dataset;
-
-    input.addEventListener("keydown", (event) => {
-      if (event.key !== "Enter" || event.isComposing) return;
-      if (rules.enter(input.id)) event.preventDefault();
-    });
 
     input.addEventListener("beforeinput", (event) => {
       // A composition is judged once it is committed (below): its steps cannot be refused.

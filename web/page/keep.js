@@ -1,21 +1,9 @@
-// Keeping the picture: saving it as a PNG file and copying it to the clipboard. The texts,
-// keys and file name are the program's, carried by the generated menu (#picture-menu).
-// Neither command touches the program's state: both read the picture as it is when asked.
+// Keeping the picture: the page's side of saving it as a PNG file and copying it to the
+// clipboard. The program asks (what to suggest, when, what to tell the user after); this
+// only carries it out with the browser's save picker, a download or the clipboard, and
+// answers how it went: null when done, else the error.
 
-// The program's picture now, on a canvas of its own at one canvas pixel per picture pixel,
-// whatever the page does to show it on the screen.
-function pictureCanvas(program) {
-  const width = program._PictureWidth();
-  const height = program._PictureHeight();
-  const address = program._PictureRgba();
-  const rgba = new Uint8ClampedArray(program.HEAPU8.buffer, address, width * height * 4);
-  const canvas = document.createElement("canvas");
-  canvas.width = width;
-  canvas.height = height;
-  canvas.getContext("2d", { alpha: false }).putImageData(new ImageData(rgba.slice(), width,
-    height), 0, 0);
-  return canvas;
-}
+import { drawPicture } from "./picture.js";
 
 function encoded(canvas, type) {
   return new Promise((resolve, reject) => {
@@ -24,40 +12,59 @@ function encoded(canvas, type) {
   });
 }
 
-// `menu` carries the texts; `failed(command, reason)` tells the user a command failed.
-export function pictureKeeper(program, menu, failed) {
-  const { fileName, fileType, fileExtension, mimeType } = menu.dataset;
+// `answers`: savePathChosen(name or null), pictureWritten(error), pictureCopied(error).
+export function pictureKeeper(program, answers) {
+  // The file the save picker handed out; null to download; { error } when the picker failed.
+  let file = null;
+  let mimeType = "";
 
-  async function save() {
-    const canvas = pictureCanvas(program); // before anything else can change the picture
+  function askSavePath(question) {
+    mimeType = question.mimeType;
     if (!window.showSaveFilePicker) {
-      const url = URL.createObjectURL(await encoded(canvas, mimeType));
+      // The browser asks where downloads go, if its user wants it to.
+      file = null;
+      queueMicrotask(() => answers.savePathChosen(question.fileName));
+      return;
+    }
+    // The id makes the browser start where the last picture of this page was saved.
+    window.showSaveFilePicker({
+      id: "butterflies-picture",
+      startIn: "pictures",
+      suggestedName: question.fileName,
+      types: [{ description: question.typeName,
+        accept: { [question.mimeType]: [`.${question.extension}`] } }],
+    }).then((handle) => {
+      file = handle;
+      answers.savePathChosen(handle.name || question.fileName);
+    }, (error) => {
+      if (error?.name === "AbortError") {
+        answers.savePathChosen(null);
+        return;
+      }
+      // A picker that cannot open is a save that failed: the user is told why.
+      file = { error };
+      answers.savePathChosen(question.fileName);
+    });
+  }
+
+  async function write(name) {
+    const png = await encoded(drawPicture(program, document.createElement("canvas")), mimeType);
+    if (file?.error) throw file.error;
+    if (!file) {
+      const url = URL.createObjectURL(png);
       const link = document.createElement("a");
       link.href = url;
-      link.download = fileName;
+      link.download = name;
       link.click();
       // The download has its own reference to the bytes once it has started.
       setTimeout(() => URL.revokeObjectURL(url), 60000);
       return;
     }
-    let file;
-    try {
-      // The id makes the browser start where the last picture of this page was saved.
-      file = await window.showSaveFilePicker({
-        id: "butterflies-picture",
-        startIn: "pictures",
-        suggestedName: fileName,
-        types: [{ description: fileType, accept: { [mimeType]: [`.${fileExtension}`] } }],
-      });
-    } catch (error) {
-      if (error.name === "AbortError") return; // cancelled
-      throw error;
-    }
     // The browser writes to a file of its own and moves it over the chosen one on close, so
     // a failure leaves whatever was there whole.
     const writable = await file.createWritable();
     try {
-      await writable.write(await encoded(canvas, mimeType));
+      await writable.write(png);
       await writable.close();
     } catch (error) {
       await writable.abort().catch(() => {});
@@ -65,13 +72,16 @@ export function pictureKeeper(program, menu, failed) {
     }
   }
 
-  async function copy() {
-    const png = encoded(pictureCanvas(program), mimeType);
-    await navigator.clipboard.write([new ClipboardItem({ [mimeType]: png })]);
+  function writePicturePng(name) {
+    write(name).then(() => answers.pictureWritten(null), (error) => answers.pictureWritten(error));
   }
 
-  const commands = { save, copy };
-  // Runs the command named `name` ("save" or "copy"), telling the user when it fails.
-  return (name) =>
-    commands[name]().catch((error) => failed(name, error?.message ?? String(error)));
+  function copyPicture(type) {
+    // Taken now, while the key or click that asked still lets the page write the clipboard.
+    const png = encoded(drawPicture(program, document.createElement("canvas")), type);
+    navigator.clipboard.write([new ClipboardItem({ [type]: png })])
+      .then(() => answers.pictureCopied(null), (error) => answers.pictureCopied(error));
+  }
+
+  return { askSavePath, writePicturePng, copyPicture };
 }

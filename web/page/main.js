@@ -2,11 +2,14 @@
 // WebAssembly and shows what the program asks it to show. Every rule lives in the program.
 // The page's state is on <html data-state>: loading, ready, ended or error.
 
+import { wireContrast } from "./contrast.js";
 import { wireFields } from "./fields.js";
 import { pictureKeeper } from "./keep.js";
-import { wirePictureMenu } from "./picture_menu.js";
-import { readText, textToText, withText } from "./texts.js";
+import { wireKeys } from "./keys.js";
 import { loadProgram } from "./load.js";
+import { pictureMenu } from "./picture_menu.js";
+import { picturePrinter } from "./print.js";
+import { readText, withText, withTexts } from "./texts.js";
 import { watchForUpdates } from "./update.js";
 import { warmUp } from "./warm.js";
 
@@ -15,12 +18,18 @@ const status = document.getElementById("status");
 const canvas = document.getElementById("Image1");
 const edits = { 1: document.getElementById("Edit1"), 2: document.getElementById("Edit2") };
 const report = document.getElementById("report");
+const message = document.getElementById("keep-failure");
 const pictureDescription = document.getElementById("Image1-description");
 
 let program = null; // the module's exports
 let timer = null;
 let pictureStale = false;
 let image = null; // ImageData over the program's RGBA copy of the picture
+// The page's parts the program's requests go to, once the program has loaded.
+let menu = null;
+let keeper = null;
+let printPicture = null;
+let pointer = { x: 0, y: 0 }; // where the picture was last right-clicked
 
 function setState(state, message) {
   root.dataset.state = state;
@@ -28,24 +37,18 @@ function setState(state, message) {
   status.textContent = message ?? "";
 }
 
-// Runs one handler of the program, then shows the picture if it changed: the window repaints
-// once the event is handled. Returns what the handler returns.
-function handle(handler) {
-  if (root.dataset.state !== "ready") return undefined;
-  const result = handler();
-  afterEvent();
+// Calls into the program, then shows the picture if it changed: the window repaints once
+// the event is handled. Returns what the call returns.
+function call(into) {
+  const result = into();
+  if (pictureStale) showPicture();
   return result;
 }
 
-function afterEvent() {
-  if (pictureStale) showPicture();
-  describePicture();
-}
-
-// The picture's description, which the live region announces when it changes.
-function describePicture() {
-  const text = readText(program, program._PictureDescription());
-  if (pictureDescription.textContent !== text) pictureDescription.textContent = text;
+// A handler of the window's controls and timer: nothing once the program has ended.
+function handle(handler) {
+  if (root.dataset.state !== "ready") return undefined;
+  return call(handler);
 }
 
 function showPicture() {
@@ -61,18 +64,20 @@ function showPicture() {
   canvas.getContext("2d").putImageData(image, 0, 0);
 }
 
-function showReport(caption, text) {
-  document.getElementById("report-caption").textContent = caption;
-  document.getElementById("report-text").textContent = text.replaceAll("\r\n", "\n");
-  report.returnValue = "";
-  report.showModal();
+function showDialog(dialog, caption, text) {
+  dialog.querySelector("[id$=-caption]").textContent = caption;
+  dialog.querySelector("[id$=-text]").textContent = text.replaceAll("\r\n", "\n");
+  dialog.returnValue = "";
+  dialog.showModal();
 }
 
 // OK carries on; Cancel, Escape and the close box all end the program.
 report.addEventListener("close", () => {
-  if (root.dataset.state !== "ready") return;
-  program._ReportAnswered(report.returnValue === "ok" ? 1 : 0);
-  afterEvent();
+  if (!program) return;
+  call(() => program._ReportAnswered(report.returnValue === "ok" ? 1 : 0));
+});
+message.addEventListener("close", () => {
+  if (program) call(() => program._MessageClosed());
 });
 
 function setTimerEnabled(enabled) {
@@ -84,32 +89,51 @@ function setTimerEnabled(enabled) {
 function endProgram() {
   setTimerEnabled(false);
   if (report.open) report.close();
-  setState("ended", "butterflies has ended. Reload the page to start it again.");
+  setState("ended", readText(program, program._ProgramEndedText()));
 }
+
+// How a save, copy or print went, as the program takes it: the error's name (none when
+// done) and the browser's words for it.
+const answerOutcome = (entry, error) =>
+  call(() => withTexts(program, error ? [error.name || "Error", error.message ?? String(error)] :
+    [null, null], (name, text) => program[entry](name, text)));
 
 // The view the program calls (see wasm/web_view.cpp).
 const view = {
   editText: (field) => edits[field].value,
+  edit2HasFocus: () => document.activeElement === edits[2],
   setTimerEnabled,
   showPicture: () => {
     pictureStale = true;
   },
-  showReport,
+  // The live region: a listening screen reader says the new text.
+  describePicture: (text) => {
+    pictureDescription.textContent = text;
+  },
+  showReport: (caption, text) => showDialog(report, caption, text),
+  showMessage: (caption, text) => showDialog(message, caption, text),
+  // At `at` in picture pixels from the picture's top-left corner, or at the pointer.
+  showPictureMenu: (enabled, at) => {
+    const box = canvas.getBoundingClientRect();
+    const place = at ? { x: box.left + at.x * box.width / canvas.width,
+      y: box.top + at.y * box.height / canvas.height } : pointer;
+    menu.show(enabled, place.x, place.y);
+  },
+  askSavePath: (question) => keeper.askSavePath(question),
+  writePicturePng: (name) => keeper.writePicturePng(name),
+  copyPicture: (type) => keeper.copyPicture(type),
+  printPicture: (documentName, landscape) => printPicture(documentName, landscape),
   endProgram,
   tickCount: () => Date.now(),
 };
 
-// A handler of the program that takes a control's name.
-const byName = (handler, name) =>
-  handle(() => withText(program, name, (address) => program[handler](address)) !== 0);
-
 function wireEvents() {
   // The program knows which controls have a click handler.
   for (const control of document.querySelectorAll(".control"))
-    control.addEventListener("click", () => byName("_Click", control.id));
+    control.addEventListener("click", () =>
+      handle(() => withText(program, control.id, (address) => program._Click(address))));
 
   wireFields(document.querySelectorAll("input.control"), {
-    enter: (name) => byName("_EnterPressed", name) === true,
     insertion: (text, numbersOnly) =>
       withText(program, text, (address, size) => {
         const kept = program._FieldInsertion(address, size, numbersOnly ? 1 : 0);
@@ -117,25 +141,35 @@ function wireEvents() {
       }),
   });
 
-  const menu = document.getElementById("picture-menu");
-  const failure = document.getElementById("keep-failure");
-  const keep = pictureKeeper(program, menu, (command, reason) => {
-    const message = command === "save" ? "_SaveFailedMessage" : "_CopyFailedMessage";
-    document.getElementById("keep-failure-text").textContent =
-      textToText(program, message, reason);
-    failure.showModal();
+  wireKeys((key) => call(() => withTexts(program, [key.key, key.code, key.focus, key.focusId],
+    (k, code, focus, focusId) => program._KeyPressed(k, code, key.ctrl, key.shift, key.alt,
+      key.repeat, focus, focusId, key.selected)) !== 0));
+
+  menu = pictureMenu(document.getElementById("picture-menu"),
+    (item) => call(() => program._PictureMenuClosed(item ?? -1)));
+  canvas.addEventListener("contextmenu", (event) => {
+    pointer = { x: event.clientX, y: event.clientY };
+    if (call(() => program._PictureMenuRequested()) !== 0) event.preventDefault();
   });
-  const enabled = () => root.dataset.state === "ready" && !document.querySelector("dialog[open]");
-  wirePictureMenu(canvas, menu, keep, enabled);
+
+  keeper = pictureKeeper(program, {
+    savePathChosen: (name) =>
+      call(() => withText(program, name, (address) => program._SavePathChosen(address))),
+    pictureWritten: (error) => answerOutcome("_PictureWritten", error),
+    pictureCopied: (error) => answerOutcome("_PictureCopied", error),
+  });
+  printPicture = picturePrinter(program, (error) => answerOutcome("_PictureGivenToPrinter", error));
+
+  wireContrast(document.querySelectorAll(".client .control:not(canvas)"),
+    (name, forced, more, background, systemText) => withText(program, name,
+      (address) => program._CaptionColour(address, forced, more, background, systemText)));
 }
 
 async function start() {
   program = await loadProgram(view);
   if (!program) return; // the window says which file failed and why
   wireEvents();
-  program._FormCreate();
-  showPicture();
-  describePicture();
+  call(() => program._FormCreate());
   setState("ready");
   warmUp(program);
 }

@@ -1,60 +1,43 @@
-// The picture's context menu and the two commands' shortcuts: a right-click on the picture,
-// the Menu key or Shift+F10 open the menu; Ctrl+S saves and Ctrl+C copies the picture, except
-// that Ctrl+C in a text field copies its text as always.
+// The picture's menu as the page shows it: the items make_page wrote from the program's
+// table, enabled as the program says, walked by the arrows, Home and End, chosen by a click,
+// Enter or an item's underlined letter, closed by Escape, Tab or a click elsewhere. Which
+// items it holds, when it opens and what a choice does are the program's.
 
-const isTextField = (element) => element?.matches?.("input, textarea") ?? false;
-
-// `run(command)` runs "save" or "copy"; `enabled()` says whether the page takes commands now.
-export function wirePictureMenu(picture, menu, run, enabled) {
+// `closed(item)`: the menu has closed with the item chosen (its place in the table), or null.
+export function pictureMenu(menu, closed) {
   const items = [...menu.querySelectorAll("[role=menuitem]")];
   let returnFocus = null;
 
-  function open(x, y) {
+  const enabled = (item) => item.getAttribute("aria-disabled") !== "true";
+
+  // Opens with item i enabled when bit i of `enabledItems` is set, its top-left corner at
+  // (x, y) in the viewport, kept inside it.
+  function show(enabledItems, x, y) {
     if (!menu.hidden) return;
+    items.forEach((item, i) =>
+      item.setAttribute("aria-disabled", String(!(enabledItems & (1 << i)))));
     returnFocus = document.activeElement;
     menu.hidden = false;
     const box = menu.getBoundingClientRect();
     menu.style.left = `${Math.max(0, Math.min(x, innerWidth - box.width))}px`;
     menu.style.top = `${Math.max(0, Math.min(y, innerHeight - box.height))}px`;
-    items[0].focus();
+    (items.find(enabled) ?? items[0]).focus();
   }
 
-  function close(restoreFocus) {
+  function close(chosen, restoreFocus) {
     if (menu.hidden) return;
     menu.hidden = true;
     if (restoreFocus) returnFocus?.focus?.();
     returnFocus = null;
+    closed(chosen === null ? null : Number(chosen.dataset.item));
   }
 
-  picture.addEventListener("contextmenu", (event) => {
-    if (!enabled()) return;
-    event.preventDefault();
-    open(event.clientX, event.clientY);
-  });
-  // The browser's own menu never shows over the page's.
-  document.addEventListener("contextmenu", (event) => {
-    if (!menu.hidden) event.preventDefault();
-  });
-
-  document.addEventListener("keydown", (event) => {
-    if (!menu.hidden || !enabled()) return;
-    const menuKey = event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey);
-    if (menuKey && !isTextField(document.activeElement)) {
-      event.preventDefault();
-      const box = picture.getBoundingClientRect();
-      open(box.left, box.top);
-      return;
-    }
-    if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) return;
-    const item = items.find((i) => event.key.toUpperCase() === i.dataset.key) ??
-      items.find((i) => event.code === `Key${i.dataset.key}`);
-    if (!item) return;
-    if (item.dataset.command === "copy" && isTextField(document.activeElement)) return;
-    event.preventDefault();
-    run(item.dataset.command);
-  });
+  function choose(item) {
+    if (enabled(item)) close(item, true);
+  }
 
   menu.addEventListener("keydown", (event) => {
+    if (event.defaultPrevented) return; // the program took it
     const at = items.indexOf(document.activeElement);
     const moves = {
       ArrowDown: (at + 1) % items.length,
@@ -62,29 +45,32 @@ export function wirePictureMenu(picture, menu, run, enabled) {
       Home: 0,
       End: items.length - 1,
     };
+    const byLetter = !event.ctrlKey && !event.metaKey && !event.altKey &&
+      items.find((i) => i.dataset.accessKey === event.key.toUpperCase());
     if (event.key in moves) {
       event.preventDefault();
       items[moves[event.key]].focus();
-    } else if (event.key === "Escape") {
+    } else if (event.key === "Escape" || event.key === "Tab") {
       event.preventDefault();
-      close(true);
-    } else if (event.key === "Tab") {
+      close(null, true);
+    } else if (byLetter) {
       event.preventDefault();
-      close(true);
+      choose(byLetter);
     }
   });
 
-  for (const item of items) {
-    item.addEventListener("click", () => {
-      close(true);
-      run(item.dataset.command);
-    });
-  }
+  for (const item of items) item.addEventListener("click", () => choose(item));
   // A click or focus anywhere else closes it.
   document.addEventListener("pointerdown", (event) => {
-    if (!menu.contains(event.target)) close(false);
+    if (!menu.contains(event.target)) close(null, false);
   });
   menu.addEventListener("focusout", (event) => {
-    if (!menu.contains(event.relatedTarget)) close(false);
+    if (!menu.contains(event.relatedTarget)) close(null, false);
   });
+  // The browser's own menu never shows over the page's.
+  document.addEventListener("contextmenu", (event) => {
+    if (!menu.hidden) event.preventDefault();
+  });
+
+  return { show, isOpen: () => !menu.hidden };
 }

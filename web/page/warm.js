@@ -4,11 +4,9 @@
 // The engine compiles each function on its first call, with a quick compiler, and again at
 // its optimising tier in the background once it has run enough. One batch as large as a
 // user's largest gets every function of it there.
-const kBatches = [2147483647];
-
 export function warmUp(program) {
   const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 50));
-  const batches = [...kBatches];
+  const batches = [program._LargestCount()];
   const next = () => {
     if (batches.length === 0) return;
     program._WarmUp(batches.shift());

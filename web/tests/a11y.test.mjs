@@ -82,11 +82,11 @@ describe("a screen reader", () => {
       assert.deepEqual(await page.evaluate(() => ({
         page: document.documentElement.lang,
         report: document.getElementById("report").lang,
-        status: document.getElementById("status").lang,
+        status: document.getElementById("status").closest("[lang]").lang,
         headings: document.querySelectorAll("h1, h2, h3, h4, h5, h6, [role=heading]").length,
         positiveTabIndexes: [...document.querySelectorAll("[tabindex]")]
           .filter((e) => e.tabIndex > 0).length,
-      })), { page: "sk", report: "en", status: "en", headings: 1, positiveTabIndexes: 0 });
+      })), { page: "sk", report: "en", status: "sk", headings: 1, positiveTabIndexes: 0 });
       await context.close();
     });
 
@@ -257,4 +257,22 @@ describe("a gradual run with a bad target", () => {
     assert.equal(await report.isVisible(), false);
     await context.close();
   });
+
+  test("says nothing while the user types in the target, and reports it once they leave",
+    async () => {
+      const { context, page } = await site.openPage({ clockAt: kClock });
+      const report = page.locator("#report");
+      await page.fill("#Edit2", "0");
+      await page.click("#Button4");
+      await page.focus("#Edit2");
+      await page.keyboard.press("Backspace"); // on the way to another target
+      await page.keyboard.type("-");
+      await page.clock.runFor(3000);
+      assert.equal(await report.isVisible(), false, "no box takes the next key typed");
+      await page.keyboard.press("Tab");
+      await page.clock.runFor(1000);
+      await report.waitFor({ state: "visible" });
+      assert.match(await page.locator("#report-text").textContent(), /^"-" is an invalid integer/);
+      await context.close();
+    });
 });

@@ -50,6 +50,7 @@ const withPicker = (context) =>
       if (window.pickerAnswer === "cancel")
         throw new DOMException("The user aborted a request.", "AbortError");
       return {
+        name: options.suggestedName,
         createWritable: async () => ({
           write: async (blob) => {
             if (window.pickerAnswer === "fail")
@@ -117,28 +118,41 @@ describe("the picture's menu", () => {
     "the Menu key": (page) => page.keyboard.press("ContextMenu"),
   };
   for (const [way, open] of Object.entries(openings)) {
-    test(`opens by ${way}, is walked by arrows and closed by Escape`, async () => {
-      const { context, page } = await site.openPage();
-      await page.focus("#Button2");
-      await open(page);
-      const menu = page.getByRole("menu", { name: "Obrázok" });
-      await menu.waitFor({ state: "visible" });
-      const items = menu.getByRole("menuitem");
-      assert.deepEqual(await items.evaluateAll((list) => list.map((i) =>
-        [i.querySelector("span").textContent, i.getAttribute("aria-keyshortcuts")])),
-      [["Uložiť obrázok…", "Control+S"], ["Kopírovať obrázok", "Control+C"]]);
-      const focused = () => page.evaluate(() => document.activeElement.textContent);
-      assert.equal(await focused(), "Uložiť obrázok…Ctrl+S");
-      await page.keyboard.press("ArrowDown");
-      assert.equal(await focused(), "Kopírovať obrázokCtrl+C");
-      await page.keyboard.press("ArrowDown");
-      assert.equal(await focused(), "Uložiť obrázok…Ctrl+S");
-      await page.keyboard.press("Escape");
-      await menu.waitFor({ state: "hidden" });
-      if (way !== "a right-click")
-        assert.equal(await page.evaluate(() => document.activeElement.id), "Button2");
-      await context.close();
-    });
+    test(`opens by ${way} with the program's items, is walked by arrows and closed by Escape`,
+      async () => {
+        const { context, page } = await site.openPage();
+        await page.focus("#Button2");
+        await open(page);
+        const menu = page.getByRole("menu", { name: "Obrázok" });
+        await menu.waitFor({ state: "visible" });
+        assert.deepEqual(await menu.evaluate((m) => [...m.children].map((i) =>
+          i.getAttribute("role") === "separator" ? "—" :
+            [i.querySelector("span").innerHTML, i.getAttribute("aria-keyshortcuts"),
+              i.getAttribute("aria-disabled")])), [
+          ["<u>S</u>päť", "Control+Z", "true"],
+          ["<u>Z</u>nova", "Control+Y Control+Shift+Z", "true"],
+          "—",
+          ["<u>U</u>ložiť obrázok…", "Control+S", "false"],
+          ["<u>K</u>opírovať obrázok", "Control+C", "false"],
+          ["<u>V</u>ytlačiť obrázok…", "Control+P", "false"],
+        ]);
+        const focused = () => page.evaluate(() => document.activeElement.textContent);
+        assert.equal(await focused(), "Uložiť obrázok…Ctrl+S", "the first item that can run");
+        const walk = [
+          ["ArrowDown", "Kopírovať obrázokCtrl+C"], ["ArrowDown", "Vytlačiť obrázok…Ctrl+P"],
+          ["ArrowDown", "SpäťCtrl+Z"], ["End", "Vytlačiť obrázok…Ctrl+P"],
+          ["Home", "SpäťCtrl+Z"], ["ArrowUp", "Vytlačiť obrázok…Ctrl+P"],
+        ];
+        for (const [key, item] of walk) {
+          await page.keyboard.press(key);
+          assert.equal(await focused(), item, key);
+        }
+        await page.keyboard.press("Escape");
+        await menu.waitFor({ state: "hidden" });
+        if (way !== "a right-click")
+          assert.equal(await page.evaluate(() => document.activeElement.id), "Button2");
+        await context.close();
+      });
   }
 
   test("does not open from the keyboard in a text field", async () => {
@@ -190,12 +204,19 @@ describe("saving", () => {
       window.pickerAnswer = "fail";
     });
     await page.keyboard.press("Control+s");
+    // The reason the program words itself, for the browser's QuotaExceededError.
     assert.deepEqual(await failureShown(page),
-      ["Obrázok", "Obrázok sa nepodarilo uložiť.\n\nThe disk is full."]);
+      ["Obrázok", "Obrázok sa nepodarilo uložiť.\n\nNa disku už nie je miesto."]);
     assert.deepEqual(await page.evaluate(() => [window.picked.closed, window.picked.aborted]),
       [false, true]);
-    await page.click("#keep-failure button");
+    await page.keyboard.press("Enter");
     await page.locator("#keep-failure").waitFor({ state: "hidden" });
+    // Once the message is closed, the program takes commands again.
+    await page.evaluate(() => {
+      window.pickerAnswer = "save";
+    });
+    await page.keyboard.press("Control+s");
+    await page.waitForFunction(() => window.picked?.closed);
     await context.close();
   });
 
@@ -229,8 +250,7 @@ describe("copying", () => {
     "the menu, by keyboard": async (page) => {
       await page.focus("#Button1");
       await page.keyboard.press("Shift+F10");
-      await page.keyboard.press("ArrowDown");
-      await page.keyboard.press("Enter");
+      await page.keyboard.press("k");
     },
   };
   for (const [way, copy] of Object.entries(ways)) {
@@ -259,17 +279,34 @@ describe("copying", () => {
     await context.close();
   });
 
-  test("a failed copy says so in Slovak", async () => {
+  test("Ctrl+C with text of the page selected copies the text, not the picture", async () => {
+    const { context, page } = await site.openPage({ contextOptions: clipboard });
+    await page.click("#Button1");
+    await page.evaluate(() => {
+      document.activeElement.blur();
+      getSelection().selectAllChildren(document.getElementById("Label1"));
+    });
+    await page.keyboard.press("Control+c");
+    await poll(page, async () =>
+      (await navigator.clipboard.readText()) === "Koľko chceš motýľov?" ? true : null,
+    "the label's text on the clipboard");
+    const types = await page.evaluate(async () =>
+      (await navigator.clipboard.read()).flatMap((item) => item.types));
+    assert.ok(!types.includes("image/png"), types.join(", "));
+    await context.close();
+  });
+
+  test("a failed copy says so in Slovak, with the browser's words for a rare reason", async () => {
     const { context, page } = await site.openPage({
       contextOptions: clipboard,
       beforeLoad: (ctx) => ctx.addInitScript(() => {
         navigator.clipboard.write = () =>
-          Promise.reject(new DOMException("Write permission denied.", "NotAllowedError"));
+          Promise.reject(new DOMException("The image could not be decoded.", "DataError"));
       }),
     });
     await page.keyboard.press("Control+c");
-    assert.deepEqual(await failureShown(page),
-      ["Obrázok", "Obrázok sa nepodarilo skopírovať do schránky.\n\nWrite permission denied."]);
+    assert.deepEqual(await failureShown(page), ["Obrázok",
+      "Obrázok sa nepodarilo skopírovať do schránky.\n\nThe image could not be decoded."]);
     await context.close();
   });
 });
@@ -295,5 +332,44 @@ test("saving and copying during a gradual run leave its ticks, P and the random 
     await expectPicture(assert, page, nativePicture(...run), "three ticks, then none");
     await page.click("#Button1");
     await expectPicture(assert, page, nativePicture(...run, "Button1Click"), "then a Motýľ");
+    await context.close();
+  });
+
+// The browser's own "Save page as" must never open for the program's shortcut.
+test("Ctrl+S and the Menu key are the program's with the menu open, the report open, after the end",
+  async () => {
+    const { context, page } = await site.openPage({ beforeLoad: withPicker });
+    await page.evaluate(() => {
+      window.claimed = [];
+      // The last listener a key reaches: whether anything before it took the key.
+      window.addEventListener("keydown", (event) => {
+        if (event.ctrlKey && event.code === "KeyS") window.claimed.push(event.defaultPrevented);
+      });
+    });
+    const ctrlS = async (state) => {
+      await page.keyboard.press("Control+s");
+      assert.deepEqual(await page.evaluate(() => [window.claimed.pop(), window.picked]),
+        [true, undefined], state);
+    };
+    await page.focus("#Button1");
+    await page.keyboard.press("Shift+F10");
+    await page.locator("#picture-menu").waitFor({ state: "visible" });
+    await ctrlS("menu open");
+    assert.ok(await page.locator("#picture-menu").isVisible(), "the menu stays open");
+    await page.keyboard.press("Escape");
+
+    await page.click("#Button3"); // Edit1 is empty
+    await page.locator("#report").waitFor({ state: "visible" });
+    await ctrlS("report open");
+    await page.click("#report-cancel");
+    await page.waitForSelector("html[data-state=ended]", { state: "attached" });
+    await ctrlS("program ended");
+    // The Menu key too, with the context menu some systems send after it.
+    await page.keyboard.press("ContextMenu");
+    assert.equal(await page.evaluate(() => {
+      const event = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
+      document.body.dispatchEvent(event);
+      return event.defaultPrevented;
+    }), true, "the browser's context menu after the Menu key");
     await context.close();
   });

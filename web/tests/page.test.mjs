@@ -113,7 +113,8 @@ describe("the error report", () => {
       await page.locator("#report").waitFor({ state: "visible" });
       await give(page);
       assert.equal(await waitForState(page, ["ended"]), "ended");
-      assert.match(await page.locator("#status").textContent(), /butterflies has ended/);
+      assert.equal(await page.locator("#status").textContent(),
+        "Program sa skončil. Ak ho chcete spustiť znova, načítajte stránku znova.");
       assert.equal(await page.locator("#report").isVisible(), false);
 
       const ended = await canvasPixels(page);
@@ -127,6 +128,50 @@ describe("the error report", () => {
       await context.close();
     });
   }
+});
+
+describe("undo and redo", () => {
+  test("Ctrl+Z, Ctrl+Y and the menu's items take the picture back and forth", async () => {
+    const { context, page } = await site.openPage({ clockAt: kClock });
+    await page.click("#Button1");
+    await page.fill("#Edit1", "3");
+    await page.click("#Button3");
+    await page.focus("#Button1");
+    const drawn = ["Button1Click", `tick=${kClock}`, "edit1=3", "Button3Click"];
+    const heard = () => page.locator("#Image1-description").textContent();
+
+    await page.keyboard.press("Control+z");
+    await expectPicture(assert, page, nativePicture(...drawn, "Undo"), "Ctrl+Z");
+    assert.equal(await heard(), "1 motýľ");
+    await page.keyboard.press("Control+y");
+    await expectPicture(assert, page, nativePicture(...drawn, "Undo", "Redo"), "Ctrl+Y");
+    assert.equal(await heard(), "4 motýle");
+
+    // The Menu key opens the menu at the picture's top-left corner; "s" is Späť's letter.
+    await page.keyboard.press("ContextMenu");
+    const menu = page.locator("#picture-menu");
+    await menu.waitFor({ state: "visible" });
+    const menuBox = await menu.boundingBox();
+    const pictureBox = await page.locator("#Image1").boundingBox();
+    assert.deepEqual([menuBox.x, menuBox.y], [pictureBox.x, pictureBox.y]);
+    assert.equal(await page.getAttribute("[role=menuitem] >> nth=1", "aria-disabled"), "true",
+      "nothing to redo");
+    await page.keyboard.press("s");
+    await menu.waitFor({ state: "hidden" });
+    const undone = [...drawn, "Undo", "Redo", "Undo"];
+    await expectPicture(assert, page, nativePicture(...undone), "the menu's Späť");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "Button1");
+
+    // A right-click opens it at the pointer.
+    await page.click("#Image1", { button: "right", position: { x: 40, y: 30 } });
+    await menu.waitFor({ state: "visible" });
+    const opened = await menu.boundingBox();
+    assert.deepEqual([opened.x, opened.y], [pictureBox.x + 40, pictureBox.y + 30]);
+    await page.getByRole("menuitem", { name: "Znova" }).click();
+    await menu.waitFor({ state: "hidden" });
+    await expectPicture(assert, page, nativePicture(...undone, "Redo"), "the menu's Znova");
+    await context.close();
+  });
 });
 
 describe("the window", () => {
@@ -183,6 +228,14 @@ describe("the window", () => {
       await page.keyboard.press("Tab");
     }
     assert.deepEqual(order, ["Button1", "Button2", "Edit1", "Button3", "Button4", "Edit2"]);
+    await context.close();
+  });
+
+  test("Enter on a button clicks it once", async () => {
+    const { context, page } = await site.openPage();
+    await page.focus("#Button1");
+    await page.keyboard.press("Enter");
+    await expectPicture(assert, page, nativePicture("Button1Click"), "one butterfly");
     await context.close();
   });
 

@@ -1,7 +1,8 @@
 // A PNG decoder of the tests' own, so that a PNG the browser wrote is read by code that is not
-// the browser's: 8-bit RGB or RGBA, not interlaced, every filter.
+// the browser's: 8-bit RGB or RGBA, not interlaced, every filter; and an encoder for the
+// native pictures other tools compare against.
 
-import { inflateSync } from "node:zlib";
+import { deflateSync, inflateSync } from "node:zlib";
 
 const kSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 
@@ -58,4 +59,43 @@ export function decodePng(bytes) {
     rgba[i * 4 + 3] = channels === 4 ? rows[i * channels + 3] : 0xff;
   }
   return { width, height, colorType, rgba };
+}
+
+const kCrcTable = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+
+function crc32(bytes) {
+  let c = 0xffffffff;
+  for (const b of bytes) c = kCrcTable[(c ^ b) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+
+function chunk(type, body) {
+  const out = Buffer.alloc(12 + body.length);
+  out.writeUInt32BE(body.length, 0);
+  out.write(type, 4, "latin1");
+  body.copy(out, 8);
+  out.writeUInt32BE(crc32(out.subarray(4, 8 + body.length)), 8 + body.length);
+  return out;
+}
+
+// An 8-bit RGB PNG of `rgba` (R, G, B, A bytes row by row; A is dropped).
+export function encodePng(width, height, rgba) {
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8; // bits per channel
+  header[9] = 2; // RGB
+  const rows = Buffer.alloc(height * (1 + width * 3));
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const from = (y * width + x) * 4;
+      rgba.copy(rows, y * (1 + width * 3) + 1 + x * 3, from, from + 3);
+    }
+  }
+  return Buffer.concat([kSignature, chunk("IHDR", header), chunk("IDAT", deflateSync(rows)),
+    chunk("IEND", Buffer.alloc(0))]);
 }

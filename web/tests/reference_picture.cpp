@@ -5,6 +5,7 @@
 //   tick=N            the millisecond clock Randomize reads from now on
 //   edit1=TEXT        Edit1's text (edit2=TEXT likewise)
 //   Button1Click ... Button4Click, Timer1Timer, OK, Cancel   a handler, or a report's answer
+//   Undo, Redo        the picture's command
 
 #include "program/commands.h"
 #include "program/view.h"
@@ -24,9 +25,17 @@ public:
 
     std::string Edit1Text() override { return edit1; }
     std::string Edit2Text() override { return edit2; }
+    bool Edit2HasFocus() override { return false; }
     void SetTimerEnabled(bool) override {}
     void ShowPicture() override {}
+    void DescribePicture(const std::string&) override {}
     void ShowReport(const program::Report&) override {}
+    void ShowMessage(const program::Message&) override {}
+    void ShowPictureMenu(const program::PictureMenu&) override {}
+    void AskSavePath(const program::SaveQuestion&) override {}
+    void WritePicturePng(const std::string&) override {}
+    void CopyPicture() override {}
+    void PrintPicture(const program::PrintJob&) override {}
     void EndProgram() override {}
     std::uint32_t GetTickCount() override { return tick; }
 };
@@ -53,6 +62,10 @@ bool Apply(program::Commands& commands, ScriptedView& view, std::string_view eve
         commands.ReportAnswered(program::ReportAnswer::Ok);
     else if (event == "Cancel")
         commands.ReportAnswered(program::ReportAnswer::Other);
+    else if (event == "Undo")
+        commands.Run(program::PictureCommandId::Undo);
+    else if (event == "Redo")
+        commands.Run(program::PictureCommandId::Redo);
     else
         return false;
     return true;

@@ -32,7 +32,10 @@ grep -q 'href="LiberationSans-Bold.woff2"' "$site/index.html" ||
 theme=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["theme_color"])' \
   "$page/manifest.webmanifest")
 sed -i "s|@THEME_COLOR@|$theme|" "$site/index.html"
-for f in "$page"/*.js; do [ "$f" = "$page/watch.js" ] || cp "$f" "$site/"; done
+# Every other file as it is; make_page wrote style.css, and watch.js is in the page.
+for f in "$page"/*.js "$page"/*.css; do
+  case "${f##*/}" in watch.js | style.css) ;; *) cp "$f" "$site/" ;; esac
+done
 cp "$page/manifest.webmanifest" "$site/"
 cp "$module_js" "$site/butterflies.js"
 cp "$module_wasm" "$site/butterflies.wasm"
