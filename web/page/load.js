@@ -1,6 +1,8 @@
 // Loads the program: its glue (butterflies.js) and its WebAssembly. A file that fails is
 // reported with why to the page's load watch (watch.js), which says so in the window.
 
+import { warmInWorker } from "./warm.js";
+
 const kWasm = "butterflies.wasm";
 const kGlue = "butterflies.js";
 
@@ -33,7 +35,10 @@ async function instantiate(imports) {
     throw new LoadFailure("download");
   }
   try {
-    return await WebAssembly.instantiate(bytes, imports);
+    const module = await WebAssembly.compile(bytes);
+    // The sooner the worker starts, the sooner the first large batch is as quick as any.
+    warmInWorker(module, new URL(kGlue, import.meta.url));
+    return { module, instance: await WebAssembly.instantiate(module, imports) };
   } catch {
     // Not a module, or not the one this glue was built with.
     throw new LoadFailure("corrupt");
