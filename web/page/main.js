@@ -3,6 +3,7 @@
 // The page's state is on <html data-state>: loading, ready, ended or error.
 
 import { wireContrast } from "./contrast.js";
+import { wirePictureEdge } from "./edge.js";
 import { wireFields } from "./fields.js";
 import { pictureKeeper } from "./keep.js";
 import { wireKeys } from "./keys.js";
@@ -160,6 +161,8 @@ function wireEvents() {
   });
   printPicture = picturePrinter(program, (error) => answerOutcome("_PictureGivenToPrinter", error));
 
+  wirePictureEdge(canvas, document.querySelector(".window"), (forced, more, windowColour) =>
+    program._PictureNeedsFrame(forced, more, windowColour) !== 0);
   wireContrast(document.querySelectorAll(".client .control:not(canvas)"),
     (name, forced, more, background, systemText) => withText(program, name,
       (address) => program._CaptionColour(address, forced, more, background, systemText)));

@@ -8,6 +8,7 @@ import { describe, test } from "node:test";
 import {
   expectPicture, nativePicture, useSiteAndBrowser,
 } from "./harness.mjs";
+import { decodePng } from "./png.mjs";
 
 const site = useSiteAndBrowser();
 
@@ -247,4 +248,66 @@ describe("a window too narrow for the whole window", () => {
     assert.equal(await page.getAttribute("#Edit2", "inputmode"), null);
     await context.close();
   });
+});
+
+describe("the picture's edge", () => {
+  // The colours on the screen 1 and 2 CSS pixels outside the picture, all the way round, and
+  // the colours the page resolves for the window and for the system's text.
+  async function edge(page) {
+    const box = await page.locator("#Image1").boundingBox();
+    const shot = decodePng(await page.screenshot({
+      clip: { x: box.x - 2, y: box.y - 2, width: box.width + 4, height: box.height + 4 },
+      scale: "css",
+    }));
+    const at = (x, y) => shot.rgba.subarray((y * shot.width + x) * 4, (y * shot.width + x) * 4 + 3)
+      .toString("hex");
+    const ring = (d) => {
+      const colours = new Set();
+      for (let x = d; x < shot.width - d; ++x) colours.add(at(x, d)).add(at(x, shot.height - 1 - d));
+      for (let y = d; y < shot.height - d; ++y) colours.add(at(d, y)).add(at(shot.width - 1 - d, y));
+      return [...colours];
+    };
+    const resolved = await page.evaluate(() => {
+      const hex = (css) => css.match(/\d+/g).slice(0, 3)
+        .map((n) => Number(n).toString(16).padStart(2, "0")).join("");
+      const probe = document.body.appendChild(document.createElement("span"));
+      probe.style.cssText = "color: CanvasText; forced-color-adjust: none";
+      const text = hex(getComputedStyle(probe).color);
+      probe.remove();
+      return { text, window: hex(getComputedStyle(document.querySelector(".window"))
+        .backgroundColor) };
+    });
+    return { outside: ring(0), edge: ring(1), picture: ring(2), ...resolved };
+  }
+
+  const modes = [
+    { name: "normal colours", framed: false },
+    { name: "more contrast", media: { contrast: "more" }, framed: false },
+    { name: "forced colours, light", media: { forcedColors: "active", colorScheme: "light" },
+      framed: true },
+    { name: "forced colours, dark", media: { forcedColors: "active", colorScheme: "dark" },
+      framed: true },
+    { name: "a window as white as the picture", framed: true, white: true },
+  ];
+  for (const { name, media, framed, white } of modes) {
+    test(`in ${name}: ${framed ? "a one-pixel frame in the system's text colour" : "no frame"}` +
+      " outside the picture", async () => {
+      const { context, page } = await site.openPage({
+        contextOptions: { deviceScaleFactor: 1 },
+        // As a user's style sheet or theme might make it.
+        beforeLoad: white ? (ctx) => ctx.route("**/style.css", async (route) => {
+          const response = await route.fetch();
+          route.fulfill({ response, body: `${await response.text()}\n.window { background: #fff; }` });
+        }) : undefined,
+      });
+      // Set once the page runs: it must follow a change of setting.
+      if (media) await page.emulateMedia(media);
+      const shown = await edge(page);
+      assert.deepEqual(shown.picture, ["ffffff"], "the picture's own edge, white");
+      assert.deepEqual(shown.outside, [shown.window], "the window beyond");
+      assert.deepEqual(shown.edge, [framed ? shown.text : shown.window], JSON.stringify(shown));
+      if (framed) assert.notEqual(shown.text, shown.window, "a frame that shows on the window");
+      await context.close();
+    });
+  }
 });
