@@ -1,22 +1,18 @@
 #pragma once
-// The captions' colours, and more contrast when the desktop asks for it.
+// What the desktop asks of the captions' contrast, as Qt learns it.
 
-#include "program/layout.h"
-
-#include <QColor>
+#include "program/contrast.h"
 
 class QPalette;
 
-// WCAG's contrast ratio of two opaque colours, from 1 to 21.
-double ContrastRatio(const QColor& a, const QColor& b);
+// The user's contrast setting as `palette` tells it: Qt 6.4 passes on no contrast
+// preference of the desktop as such, only the palette a platform theme gives it, and
+// high-contrast themes give pure black and pure white for the window and its text.
+program::ContrastPreference ContrastPreferenceOf(const QPalette& palette);
 
-// Whether `palette` is a high-contrast theme's: Qt 6.4 passes on no contrast preference of
-// the desktop as such, only the palette a platform theme gives it, and high-contrast themes
-// give pure black and pure white for the window and its text.
-bool PaletteAsksForMoreContrast(const QPalette& palette);
+// The colour of `control`'s caption under `palette` (program::CaptionColour), on the
+// background it is drawn on: the button's face, or the window behind a label.
+picture::TColor CaptionColour(const program::Control& control, const QPalette& palette);
 
-// The colour of `control`'s caption under `palette`: the table's colour; where more contrast
-// is asked, the first of its contrast colour, its colour and the palette's own text colour
-// that reaches 4.5 : 1 against the background it is drawn on. Invalid for a control that
-// keeps the style's text colour.
-QColor CaptionColour(const program::Control& control, const QPalette& palette);
+// Whether the picture needs its frame under `palette` (program::PictureNeedsFrame).
+bool PictureNeedsFrame(const QPalette& palette);

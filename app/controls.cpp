@@ -55,6 +55,10 @@ QColor ToQColor(picture::TColor colour) {
     return QColor::fromRgb(picture::ToPixel(colour));
 }
 
+picture::TColor ToTColor(const QColor& colour) {
+    return picture::FromPixel(colour.rgb());
+}
+
 QWidget* CreateControl(const program::Control& control, QWidget* parent) {
     QWidget* w = NewOfKind(control, parent);
     w->setObjectName(FromUtf8(control.Name));

@@ -15,5 +15,6 @@ QWidget* CreateControl(const program::Control& control, QWidget* parent);
 // Gives the caption of `widget`, made from `control`, the valid colour `colour`.
 void SetCaptionColour(QWidget* widget, const program::Control& control, const QColor& colour);
 
-// A table colour ($00BBGGRR) as Qt's.
+// A table colour ($00BBGGRR) as Qt's, and back (opaque).
 QColor ToQColor(picture::TColor colour);
+picture::TColor ToTColor(const QColor& colour);

@@ -6,6 +6,43 @@
 #include <QMimeData>
 #include <QSaveFile>
 
+#include <cerrno>
+
+namespace {
+
+program::FailureReason ReasonOf(int error) {
+    using program::FailureReason;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FailureReason::NoPermission;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: // beyond what the disk, or the user's share of it, takes
+        return FailureReason::DiskFull;
+    case ENOENT:
+    case ENOTDIR:
+        return FailureReason::FolderMissing;
+    case ETXTBSY:
+    case EBUSY:
+        return FailureReason::FileInUse;
+    case ENAMETOOLONG:
+    case EILSEQ:
+    case EINVAL:
+        return FailureReason::NameNotAllowed;
+    default:
+        return FailureReason::Other;
+    }
+}
+
+// `file` failed at its last step, with the system's error `error` (errno) then.
+program::Outcome Failed(const QFileDevice& file, int error) {
+    return program::Outcome::Failed(ReasonOf(error), file.errorString().toStdString());
+}
+
+} // namespace
+
 QImage PictureImage(const picture::TCanvas& picture) {
     const QImage words(reinterpret_cast<const uchar*>(picture.Pixels()), picture.Width(),
                        picture.Height(), picture.Stride() * qsizetype{sizeof(picture::Pixel)},
@@ -14,32 +51,38 @@ QImage PictureImage(const picture::TCanvas& picture) {
     return words.convertToFormat(QImage::Format_RGB888);
 }
 
-QString SavePicturePng(const picture::TCanvas& picture, const QString& path) {
+// errno is read right after each step that fails, before anything else can set it again.
+program::Outcome SavePicturePng(const picture::TCanvas& picture, const QString& path) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) return Failed(file, errno);
     QImageWriter writer(&file, "png");
     if (!writer.write(PictureImage(picture))) {
+        const int error = errno;
         // The device's own reason (a full disk) says more than the writer's.
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        program::Outcome outcome =
+            file.error() != QFileDevice::NoError
+                ? Failed(file, error)
+                : program::Outcome::Failed(program::FailureReason::Other,
+                                           writer.errorString().toStdString());
         file.cancelWriting();
-        return reason;
+        return outcome;
     }
     // Qt 6.4's commit can miss a failure to write out its buffer (a full disk) and put the
     // cut-short file in place of the old one: write it out first.
     if (!file.flush()) {
-        const QString reason = file.errorString();
+        program::Outcome outcome = Failed(file, errno);
         file.cancelWriting();
-        return reason;
+        return outcome;
     }
-    if (!file.commit()) return file.errorString();
-    return {};
+    if (!file.commit()) return Failed(file, errno);
+    return program::Outcome::Done();
 }
 
-bool CopyPictureToClipboard(const picture::TCanvas& picture) {
+program::Outcome CopyPictureToClipboard(const picture::TCanvas& picture) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return false;
-    clipboard->setImage(PictureImage(picture));
-    const QMimeData* held = clipboard->mimeData();
-    return held && held->hasImage();
+    if (clipboard) clipboard->setImage(PictureImage(picture));
+    const QMimeData* held = clipboard ? clipboard->mimeData() : nullptr;
+    if (held && held->hasImage()) return program::Outcome::Done();
+    return program::Outcome::Failed(program::FailureReason::Other);
 }

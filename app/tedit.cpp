@@ -4,6 +4,8 @@
 
 #include "program/window.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QValidator>
 
 #include <optional>
@@ -39,4 +41,12 @@ bool TEdit::numbersOnly() const {
 
 void TEdit::setNumbersOnly(bool on) {
     validator_->digitsOnly = on;
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier)
+        return QLineEdit::keyPressEvent(event);
+    const QPoint at = cursorRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+    contextMenuEvent(&menu);
 }

@@ -17,6 +17,10 @@ public:
     bool numbersOnly() const;
     void setNumbersOnly(bool on);
 
+protected:
+    // Shift+F10 opens the field's own menu, as the Menu key does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     FieldValidator* validator_;
 };

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,4 +53,10 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) emit clicked();
+}
+
+// The keyboard's menu is the program's to open, wherever the focus is (see key_events.h).
+void TImage::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Mouse) return event->ignore();
+    emit menuRequested();
 }

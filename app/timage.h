@@ -17,11 +17,14 @@ public:
 signals:
     // A left-button press and release inside the control.
     void clicked();
+    // The mouse asks for the picture's menu (the right button).
+    void menuRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     const picture::TCanvas* picture_ = nullptr;

@@ -3,21 +3,27 @@
 #include "app_icon.h"
 #include "contrast.h"
 #include "controls.h"
-#include "error_report.h"
+#include "keep_picture.h"
+#include "key_events.h"
+#include "picture_menu.h"
+#include "print_picture.h"
+#include "report_box.h"
+#include "save_dialog.h"
 #include "tedit.h"
 #include "text.h"
 #include "timage.h"
 #include "tlabel.h"
 
-#include "program/describe.h"
 #include "program/report.h"
 #include "program/window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -54,7 +60,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(FromUtf8(program::kWindowCaption));
     resize(program::kClientWidth, program::kClientHeight);
     CreateControls();
-    ColourCaptions();
+    FollowPalette();
     setWindowIcon(ButterflyIcon());
     PlaceOnScreen();
 
@@ -64,7 +70,6 @@ TForm1::TForm1(QWidget* parent)
     Timer1->setTimerType(Qt::PreciseTimer);
 
     WireEvents();
-    CreatePictureCommands();
     FormCreate();
 }
 
@@ -99,21 +104,24 @@ void TForm1::CreateControls() {
                     Child<QWidget>(*this, stops[i]->Name));
 }
 
+// Clicks, the mouse's way to the picture's menu and the timer; every key, Enter in the
+// fields too, goes through the key filter.
 void TForm1::WireEvents() {
     for (const program::Control& c : program::kControls) {
         const std::string_view name = c.Name;
         QWidget* w = Child<QWidget>(*this, name);
+        const auto clicked = [this, name] { commands_.Click(name); };
         if (auto* button = qobject_cast<QPushButton*>(w))
-            connect(button, &QPushButton::clicked, this, [this, name] { Clicked(name); });
+            connect(button, &QPushButton::clicked, this, clicked);
         else if (auto* image = qobject_cast<TImage*>(w))
-            connect(image, &TImage::clicked, this, [this, name] { Clicked(name); });
+            connect(image, &TImage::clicked, this, clicked);
         else if (auto* label = qobject_cast<TLabel*>(w))
-            connect(label, &TLabel::clicked, this, [this, name] { Clicked(name); });
-        else if (auto* edit = qobject_cast<TEdit*>(w))
-            // Enter does what the button that ends the field's sentence does.
-            connect(edit, &QLineEdit::returnPressed, this, [this, name] { EnterPressed(name); });
+            connect(label, &TLabel::clicked, this, clicked);
     }
+    connect(Image1, &TImage::menuRequested, this, [this] { commands_.PictureMenuRequested(); });
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    keys_ = std::make_unique<KeyFilter>(
+        *this, [this](const program::KeyEvent& key) { return commands_.KeyPressed(key); });
 }
 
 // The stored place, unless the window would not fit there on its screen (a small screen,
@@ -133,71 +141,66 @@ void TForm1::PlaceOnScreen() {
     move(placed.Left, placed.Top);
 }
 
-void TForm1::ColourCaptions() {
-    for (const program::Control& c : program::kControls) {
-        const QColor colour = CaptionColour(c, palette());
-        if (colour.isValid()) SetCaptionColour(Child<QWidget>(*this, c.Name), c, colour);
+void TForm1::FollowPalette() {
+    for (const program::Control& c : program::kControls)
+        if (c.Kind == program::ControlKind::Button || c.Kind == program::ControlKind::Label)
+            SetCaptionColour(Child<QWidget>(*this, c.Name), c,
+                             ToQColor(CaptionColour(c, palette())));
+    const bool frame = PictureNeedsFrame(palette());
+    if (frame != framePicture_) {
+        framePicture_ = frame;
+        update();
     }
 }
 
 // A desktop that switches to or from a high-contrast theme changes the application's palette.
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) ColourCaptions();
+    if (event->type() == QEvent::PaletteChange) FollowPalette();
     QWidget::changeEvent(event);
+}
+
+// One pixel just outside the picture, so its white does not run into a white window.
+void TForm1::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!framePicture_) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
+    painter.setBrush(Qt::NoBrush);
+    const QRect picture = Image1->geometry();
+    painter.drawRect(picture.adjusted(-1, -1, 0, 0));
 }
 
 void TForm1::FormCreate() {
     commands_.FormCreate();
     Image1->SetPicture(&commands_.Picture());
-    Handled();
 }
 
 void TForm1::Button1Click() {
-    Clicked("Button1");
+    commands_.Button1Click();
 }
 
 void TForm1::Button2Click() {
-    Clicked("Button2");
+    commands_.Button2Click();
 }
 
 void TForm1::Button3Click() {
-    Clicked("Button3");
+    commands_.Button3Click();
 }
 
 void TForm1::Button4Click() {
-    Clicked("Button4");
+    commands_.Button4Click();
 }
 
 void TForm1::Image1Click() {
-    Clicked("Image1");
+    commands_.Image1Click();
 }
 
 void TForm1::Label2Click() {
-    Clicked("Label2");
+    commands_.Label2Click();
 }
 
 void TForm1::Timer1Timer() {
     commands_.Timer1Timer();
-    Handled();
-}
-
-void TForm1::Clicked(std::string_view name) {
-    commands_.Click(name);
-    Handled();
-}
-
-void TForm1::EnterPressed(std::string_view name) {
-    commands_.EnterPressed(name);
-    Handled();
-}
-
-void TForm1::Handled() {
-    if (commands_.Ended()) return;
-    const QString description = FromUtf8(program::PictureDescription(commands_.ButterflyCount()));
-    if (Image1->accessibleDescription() == description) return;
-    // Sends the DescriptionChanged event that makes a screen reader announce it; a second
-    // one of our own would have it said twice.
-    Image1->setAccessibleDescription(description);
 }
 
 std::string TForm1::Edit1Text() {
@@ -206,6 +209,10 @@ std::string TForm1::Edit1Text() {
 
 std::string TForm1::Edit2Text() {
     return Edit2->text().toStdString();
+}
+
+bool TForm1::Edit2HasFocus() {
+    return Edit2->hasFocus();
 }
 
 void TForm1::SetTimerEnabled(bool enabled) {
@@ -219,9 +226,48 @@ void TForm1::ShowPicture() {
     Image1->update();
 }
 
+// Sends the DescriptionChanged event that makes a screen reader announce it.
+void TForm1::DescribePicture(const std::string& text) {
+    Image1->setAccessibleDescription(FromUtf8(text));
+}
+
 void TForm1::ShowReport(const program::Report& report) {
-    commands_.ReportAnswered(ExecReportBox(report) ? program::ReportAnswer::Ok
-                                                   : program::ReportAnswer::Other);
+    OpenReportBox(*this, report,
+                  [this](program::ReportAnswer answer) { commands_.ReportAnswered(answer); });
+}
+
+void TForm1::ShowMessage(const program::Message& message) {
+    OpenMessageBox(*this, message, [this] { commands_.MessageClosed(); });
+}
+
+void TForm1::ShowPictureMenu(const program::PictureMenu& menu) {
+    const QPoint at =
+        menu.At ? Image1->mapToGlobal(QPoint(menu.At->X, menu.At->Y)) : QCursor::pos();
+    PopUpPictureMenu(*this, menu, at, [this](std::optional<program::PictureCommandId> chosen) {
+        commands_.PictureMenuClosed(chosen);
+    });
+}
+
+void TForm1::AskSavePath(const program::SaveQuestion& question) {
+    OpenSaveDialog(*this, question, [this](std::optional<std::string> path) {
+        commands_.SavePathChosen(std::move(path));
+    });
+}
+
+void TForm1::WritePicturePng(const std::string& path) {
+    commands_.PictureWritten(SavePicturePng(commands_.Picture(), FromUtf8(path)));
+}
+
+void TForm1::CopyPicture() {
+    commands_.PictureCopied(CopyPictureToClipboard(commands_.Picture()));
+}
+
+// The dialog runs a loop of its own: started from the event loop rather than from inside
+// the key or menu event that asked for it.
+void TForm1::PrintPicture(const program::PrintJob& job) {
+    QTimer::singleShot(0, this, [this, job] {
+        commands_.PictureGivenToPrinter(::PrintPicture(*this, commands_.Picture(), job));
+    });
 }
 
 void TForm1::EndProgram() {

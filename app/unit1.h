@@ -6,9 +6,10 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <string_view>
 
-class QAction;
+class KeyFilter;
 class QPushButton;
 class QTimer;
 class TEdit;
@@ -21,12 +22,12 @@ class TForm1 : public QWidget, private program::View {
 public:
     // Builds the window from the layout table, makes it Form1, places it (pulled onto the
     // screen when the stored place would leave part of it off), wires its events (clicks,
-    // Enter in the count fields, the timer) and runs FormCreate, all before it is first shown.
+    // the picture's menu, the timer, and every key of the application while it lives) and
+    // runs FormCreate, all before it is first shown.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Each hands its event to the program's commands, then tells a screen reader what the
-    // picture now shows.
+    // Each hands its event to the program's commands.
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -39,42 +40,32 @@ public:
     // The program's state behind the window.
     const program::Commands& Program() const { return commands_; }
 
-    // Keeping the picture, from its context menu or the shortcuts; neither touches the
-    // picture, the pen and brush, P, the random source or the timer.
-    // The system's save dialog, suggesting the Pictures folder (or the last folder used in
-    // this run), then the picture saved where the user chose; cancelled, nothing.
-    void SavePictureAs();
-    // The picture saved as a PNG file at `path`; a failure shows its message. True if saved.
-    bool SavePictureTo(const QString& path);
-    // The picture on the clipboard; a failure shows its message.
-    void CopyPicture();
-
 protected:
     void changeEvent(QEvent* event) override;
-    // The picture's menu for the Menu key and Shift+F10, wherever the focus is but in a
-    // text field, which has its own.
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // program::View: primitives only; what follows each answer is the commands'.
     std::string Edit1Text() override;
     std::string Edit2Text() override;
+    bool Edit2HasFocus() override;
     void SetTimerEnabled(bool enabled) override;
     void ShowPicture() override;
+    void DescribePicture(const std::string& text) override;
     void ShowReport(const program::Report& report) override;
+    void ShowMessage(const program::Message& message) override;
+    void ShowPictureMenu(const program::PictureMenu& menu) override;
+    void AskSavePath(const program::SaveQuestion& question) override;
+    void WritePicturePng(const std::string& path) override;
+    void CopyPicture() override;
+    void PrintPicture(const program::PrintJob& job) override;
     void EndProgram() override;
 
     void CreateControls();
     void WireEvents();
     void PlaceOnScreen();
-    void ColourCaptions();
-    // An event of the control `name` for the commands, then what follows every command.
-    void Clicked(std::string_view name);
-    void EnterPressed(std::string_view name);
-    void Handled();
-    void CreatePictureCommands();
-    void ShowPictureMenu(const QPoint& globalPos);
-    void ShowKeepFailed(const std::string& message);
+    // The captions' colours and the picture's frame under the palette.
+    void FollowPalette();
 
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
@@ -89,9 +80,8 @@ private:
     TLabel* Label4 = nullptr;
     QTimer* Timer1 = nullptr;
     program::Commands commands_;
-    QAction* savePicture_ = nullptr;
-    QAction* copyPicture_ = nullptr;
-    QString lastFolder_; // where the last save of this run went
+    std::unique_ptr<KeyFilter> keys_;
+    bool framePicture_ = false;
 };
 
 // The one main window, set while it is being created.

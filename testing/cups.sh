@@ -11,7 +11,8 @@
 #       cups_pid and cups_dir. Makes DIR traversable by others (a+x), since the filters run
 #       as the user lp. Returns 0 when the queue accepts jobs; 77 when printing cannot run
 #       here (not root, a package missing, cupsd refused to start); 1 when something else
-#       failed. Either way $cups_reason says why, for `skip` or `fail`:
+#       failed. Either way $cups_reason says why, for `skip` or `fail`. Call it in the test's
+#       own shell (not in $(...)), since it sets variables:
 #           start_cups "$work" || { [ $? -eq 77 ] && skip "$cups_reason"; fail "$cups_reason"; }
 #   stop_cups
 #       Ends the server started by start_cups, by its id (also safe when none was started).
@@ -47,7 +48,8 @@ start_cups() {
     fi
     local tool
     for tool in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/bin/lp /usr/bin/lpstat \
-        /usr/lib/cups/backend/cups-pdf /usr/bin/gs /usr/bin/pdftoppm /usr/bin/pdfinfo; do
+        /usr/lib/cups/backend/cups-pdf /usr/bin/gs /usr/bin/pdftoppm /usr/bin/pdfinfo \
+        /usr/sbin/runuser; do
         if [ ! -x "$tool" ]; then
             cups_reason="$tool is missing (scripts/setup test installs the print server)"
             return 77
@@ -74,6 +76,10 @@ start_cups() {
     chmod 0755 "$cups_dir"
     # The filters (run as lp) write their temporary files here.
     chmod 1777 "$cups_dir/tmp"
+    if ! runuser -u lp -- test -w "$cups_dir/tmp" 2>/dev/null; then
+        cups_reason="the print filters' user lp cannot reach $cups_dir (make it under /tmp)"
+        return 1
+    fi
 
     cat >"$cups_dir/cups-files.conf" <<EOF
 ServerRoot $cups_dir
@@ -157,12 +163,14 @@ EOF
     if ! lpadmin -p pdf -E -v "cups-pdf:/$cups_queue_settings" -P "$cups_ppd" \
         >"$cups_dir/log/lpadmin.out" 2>&1 ||
         ! lpadmin -d pdf >>"$cups_dir/log/lpadmin.out" 2>&1; then
-        cups_reason="adding the PDF queue failed: $(cat "$cups_dir/log/lpadmin.out") $(_cups_log_tail)"
+        cups_reason="adding the PDF queue failed: $(cat "$cups_dir/log/lpadmin.out")"
+        cups_reason+=" $(_cups_log_tail)"
         stop_cups
         return 1
     fi
     if ! wait_for 20 _cups_queue_ready; then
-        cups_reason="the PDF queue does not accept jobs: $(lpstat -p pdf -a pdf 2>&1) $(_cups_log_tail)"
+        cups_reason="the PDF queue does not accept jobs: $(lpstat -p pdf -a pdf 2>&1)"
+        cups_reason+=" $(_cups_log_tail)"
         stop_cups
         return 1
     fi
@@ -202,8 +210,8 @@ wait_for_printed_pdf() {
             fi
         fi
         if ((SECONDS >= deadline)); then
-            echo "no PDF was printed within $seconds s (jobs: $(lpstat -W all -o 2>&1 | tr '\n' ' '))" \
-                "$(_cups_log_tail)" >&2
+            echo "no PDF was printed within $seconds s (jobs:" \
+                "$(lpstat -W all -o 2>&1 | tr '\n' ' ')) $(_cups_log_tail)" >&2
             return 1
         fi
         sleep 0.1

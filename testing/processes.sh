@@ -56,6 +56,8 @@ end_wineserver() {
 # stderr when it dies or names no display within 20 s.
 start_xvfb() {
     local dir=$1 deadline=$((SECONDS + 20))
+    # A display named by an earlier server in the same folder must not be taken for this one's.
+    rm -f "$dir/display"
     # The server names its display on fd 3 once it accepts connections.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
     xvfb_pid=$!

@@ -1,11 +1,12 @@
 // Writes the web page's markup from the window's layout table, so the page and the desktop
 // window cannot drift apart, the text its caption font must cover, and its style sheet with
 // the window's size.
-// Usage: make_page TEMPLATE OUT_HTML OUT_GLYPHS STYLE_TEMPLATE OUT_STYLE
+// Usage: make_page TEMPLATE OUT_HTML OUT_GLYPHS FONT_FILE STYLE_TEMPLATE OUT_STYLE
 //   TEMPLATE        HTML with @CONTROLS@, @CAPTION@, @FONTS@, @PICTURE_MENU@,
 //                   @UPDATE_ARRIVED@, @UPDATE_LOAD@ and the load failure's @LOAD_...@ texts to
 //                   fill in
 //   OUT_GLYPHS      every character set in the caption font, UTF-8
+//   FONT_FILE       the name of the caption font's file the site ships beside the page
 //   STYLE_TEMPLATE  CSS with @CLIENT_WIDTH@ and @CLIENT_HEIGHT@ to fill in
 
 #include "program/layout.h"
@@ -153,12 +154,9 @@ std::string FontFamily() {
     return out.str();
 }
 
-// The caption fonts: the first face ships with the page as <face without spaces>-Bold.woff2,
-// fetched early, since every caption waits for it.
-std::string Fonts() {
-    std::string file(program::kCaptionFontFaces[0]);
-    std::erase(file, ' ');
-    file += "-Bold.woff2";
+// The caption fonts: the first face ships with the page as `file`, fetched early, since
+// every caption waits for it.
+std::string Fonts(std::string_view file) {
     std::ostringstream out;
     out << "<link rel=\"preload\" href=\"" << file
         << "\" as=\"font\" type=\"font/woff2\" crossorigin>\n"
@@ -247,8 +245,9 @@ bool Write(const char* path, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: %s TEMPLATE OUT_HTML OUT_GLYPHS STYLE_TEMPLATE OUT_STYLE\n",
+    if (argc != 7) {
+        std::fprintf(stderr,
+                     "usage: %s TEMPLATE OUT_HTML OUT_GLYPHS FONT_FILE STYLE_TEMPLATE OUT_STYLE\n",
                      argv[0]);
         return 2;
     }
@@ -272,7 +271,7 @@ int main(int argc, char** argv) {
     }
     controls += "    </div>\n";
     Replace(page, "@CONTROLS@", controls + Descriptions());
-    Replace(page, "@FONTS@", Fonts());
+    Replace(page, "@FONTS@", Fonts(argv[4]));
     Replace(page, "@PICTURE_MENU@", PictureMenu());
     Replace(page, "@CAPTION@", Escaped(program::kWindowCaption));
     Replace(page, "@UPDATE_ARRIVED@", Escaped(program::kUpdateArrived));
@@ -285,9 +284,9 @@ int main(int argc, char** argv) {
     Replace(page, "@LOAD_RETRY@", Escaped(program::kLoadRetry));
 
     std::string style;
-    if (!Read(argv[4], style)) return 1;
+    if (!Read(argv[5], style)) return 1;
     Replace(style, "@CLIENT_WIDTH@", std::to_string(program::kClientWidth));
     Replace(style, "@CLIENT_HEIGHT@", std::to_string(program::kClientHeight));
 
-    return Write(argv[2], page) && Write(argv[3], glyphs + '\n') && Write(argv[5], style) ? 0 : 1;
+    return Write(argv[2], page) && Write(argv[3], glyphs + '\n') && Write(argv[6], style) ? 0 : 1;
 }

@@ -2,8 +2,14 @@
 // reading order, the window a frame named Form1, the picture telling how many butterflies
 // it shows; and what a user who needs more contrast or the keyboard sees.
 
+#include "controls.h"
 #include "form_controls.h"
+#include "text.h"
 #include "unit1.h"
+
+#include "program/contrast.h"
+#include "program/describe.h"
+#include "program/layout.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,33 +22,23 @@
 
 namespace {
 
-struct Expected {
-    const char* id;
-    QAccessible::Role role;
-    const char* name;
-    const char* description;
-};
+QAccessible::Role RoleOf(program::ControlKind kind) {
+    switch (kind) {
+    case program::ControlKind::Image:
+        return QAccessible::Graphic;
+    case program::ControlKind::Button:
+        return QAccessible::Button;
+    case program::ControlKind::Label:
+        return QAccessible::StaticText;
+    case program::ControlKind::Edit:
+        return QAccessible::EditableText;
+    }
+    return QAccessible::NoRole;
+}
 
-// In the order a screen reader reads them: each row's question before its field and button.
-const Expected kReadingOrder[] = {
-    {"Image1", QAccessible::Graphic, "Obrázok", "0 motýľov"},
-    {"Button1", QAccessible::Button, "Motýľ", "Nakreslí jedného motýľa"},
-    {"Button2", QAccessible::Button, "Zmazať", "Vybieli celý obrázok"},
-    {"Label1", QAccessible::StaticText, "Koľko chceš motýľov?",
-     "Otázka k riadku, ktorý nakreslí motýle naraz"},
-    {"Label2", QAccessible::StaticText, "Chcem", "Začiatok vety „Chcem … motýľov“ naraz"},
-    {"Edit1", QAccessible::EditableText, "Koľko motýľov",
-     "Počet motýľov, ktoré sa nakreslia naraz; len číslice"},
-    {"Button3", QAccessible::Button, "motýľov",
-     "Nakreslí naraz toľko motýľov, koľko je v poli vľavo"},
-    {"Label3", QAccessible::StaticText, "Koľko chceš motýľov postupne?",
-     "Otázka k riadku, ktorý kreslí motýle postupne"},
-    {"Button4", QAccessible::Button, "motýľov postupne",
-     "Kreslí jedného motýľa za sekundu, kým ich nebude toľko, koľko je v poli vľavo"},
-    {"Label4", QAccessible::StaticText, "Chcem", "Začiatok vety „Chcem … motýľov postupne“"},
-    {"Edit2", QAccessible::EditableText, "Koľko motýľov postupne",
-     "Počet motýľov, pri ktorom sa postupné kreslenie zastaví"},
-};
+QString Description(std::uint64_t butterflies) {
+    return FromUtf8(program::PictureDescription(butterflies));
+}
 
 QPalette Palette(QRgb window, QRgb text) {
     QPalette p = QApplication::palette();
@@ -54,6 +50,8 @@ QPalette Palette(QRgb window, QRgb text) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(program::ContrastPreference)
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -92,15 +90,19 @@ void AccessibilityTest::windowIsAFrameNamedForm1() {
 
 void AccessibilityTest::controlsAreNamedAndDescribedInReadingOrder() {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
-    QCOMPARE(window->childCount(), int(std::size(kReadingOrder)));
+    const auto order = program::ControlsInReadingOrder();
+    QCOMPARE(window->childCount(), int(order.size()));
     for (int i = 0; i < window->childCount(); ++i) {
-        const Expected& e = kReadingOrder[i];
+        const program::Control& c = *order[std::size_t(i)];
         QAccessibleInterface* a = window->child(i);
         QVERIFY(a);
-        QCOMPARE(a->object()->objectName(), QString::fromUtf8(e.id));
-        QCOMPARE(a->role(), e.role);
-        QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(e.name));
-        QCOMPARE(a->text(QAccessible::Description), QString::fromUtf8(e.description));
+        QCOMPARE(a->object()->objectName(), FromUtf8(c.Name));
+        QCOMPARE(a->role(), RoleOf(c.Kind));
+        QCOMPARE(a->text(QAccessible::Name), FromUtf8(c.AccessibleName));
+        // The picture tells what it shows instead.
+        QCOMPARE(a->text(QAccessible::Description), c.Kind == program::ControlKind::Image
+                                                        ? Description(0)
+                                                        : FromUtf8(c.AccessibleDescription));
     }
 }
 
@@ -116,6 +118,7 @@ void AccessibilityTest::pictureDescriptionFollowsCommands() {
     step([&] { QTest::mouseClick(c.Button1, Qt::LeftButton); });
     step([&] {
         c.Edit1->setText(QStringLiteral("3"));
+        c.Edit1->setFocus();
         QTest::keyClick(c.Edit1, Qt::Key_Return);
     });
     step([&] {
@@ -123,55 +126,82 @@ void AccessibilityTest::pictureDescriptionFollowsCommands() {
         QTest::mouseClick(c.Button3, Qt::LeftButton);
     });
     step([&] { QTest::mouseClick(c.Button2, Qt::LeftButton); });
+    // The erase surely changed the picture (the first butterfly is always on it): undone, the
+    // picture tells its count before.
+    step([&] {
+        c.Button1->setFocus();
+        QTest::keyClick(c.Button1, Qt::Key_Z, Qt::ControlModifier);
+    });
     step([&] {
         c.Edit2->setText(QStringLiteral("1"));
         QTest::mouseClick(c.Button4, Qt::LeftButton);
         c.Timer1->setInterval(1); // the tick is what is checked, not its second
         QTRY_VERIFY_WITH_TIMEOUT(!c.Timer1->isActive(), 10000);
     });
-    const QStringList expected = {"1 motýľ", "4 motýle", "5 motýľov", "0 motýľov", "1 motýľ"};
+    const QStringList expected = {Description(1), Description(4), Description(5),
+                                  Description(0), Description(5), Description(6)};
     QCOMPARE(seen, expected);
 }
 
 void AccessibilityTest::captionsTakeContrastColoursWhenThePaletteAsks_data() {
     QTest::addColumn<QPalette>("palette");
-    QTest::addColumn<QColor>("first");  // Button1, Button2, Label1, Label2
-    QTest::addColumn<QColor>("second"); // Label3, Label4
+    QTest::addColumn<program::ContrastPreference>("preference"); // what the palette tells
+    QTest::addColumn<bool>("framed");                            // the picture
     QTest::newRow("the desktop's usual palette")
-        << QPalette() << QColor(0xff, 0x00, 0xff) << QColor(0x00, 0xff, 0xff);
+        << QPalette() << program::ContrastPreference::Normal << false;
+    QTest::newRow("an ordinary white window")
+        << Palette(0xffffff, 0x202020) << program::ContrastPreference::Normal << true;
     QTest::newRow("high contrast, black on white")
-        << Palette(0xffffff, 0x000000) << QColor(0x8b, 0x00, 0x8b) << QColor(0x00, 0x6b, 0x6b);
-    // The design's colours already stand out on black.
+        << Palette(0xffffff, 0x000000) << program::ContrastPreference::More << true;
     QTest::newRow("high contrast, white on black")
-        << Palette(0x000000, 0xffffff) << QColor(0xff, 0x00, 0xff) << QColor(0x00, 0xff, 0xff);
+        << Palette(0x000000, 0xffffff) << program::ContrastPreference::More << false;
 }
 
+// The palette is read as the user's setting and handed to the program's rule with the
+// colours each caption is drawn on; a desktop that changes its palette is followed.
 void AccessibilityTest::captionsTakeContrastColoursWhenThePaletteAsks() {
     QFETCH(QPalette, palette);
-    QFETCH(QColor, first);
-    QFETCH(QColor, second);
+    QFETCH(program::ContrastPreference, preference);
+    QFETCH(bool, framed);
     form_->Button1Click();
     const picture::TCanvas before = form_->Program().Picture();
 
     QApplication::setPalette(palette);
     QTRY_COMPARE(form_->palette().color(QPalette::Window), palette.color(QPalette::Window));
-    const FormControls c = Controls(*form_);
-    QCOMPARE(c.Button1->palette().color(QPalette::ButtonText), first);
-    QCOMPARE(c.Button2->palette().color(QPalette::ButtonText), first);
-    QCOMPARE(c.Label1->palette().color(QPalette::WindowText), first);
-    QCOMPARE(c.Label2->palette().color(QPalette::WindowText), first);
-    QCOMPARE(c.Label3->palette().color(QPalette::WindowText), second);
-    QCOMPARE(c.Label4->palette().color(QPalette::WindowText), second);
-    // The default-coloured captions follow the palette.
-    QCOMPARE(c.Button3->palette().color(QPalette::ButtonText), palette.color(QPalette::ButtonText));
+    for (const program::Control& c : program::kControls) {
+        if (c.Kind != program::ControlKind::Button && c.Kind != program::ControlKind::Label)
+            continue;
+        const bool button = c.Kind == program::ControlKind::Button;
+        const auto role = button ? QPalette::ButtonText : QPalette::WindowText;
+        const picture::TColor background =
+            ToTColor(palette.color(button ? QPalette::Button : QPalette::Window));
+        const picture::TColor expected =
+            program::CaptionColour(c, preference, background, ToTColor(palette.color(role)));
+        auto* w = form_->findChild<QWidget*>(FromUtf8(c.Name));
+        QCOMPARE(w->palette().color(role), ToQColor(expected));
+        if (preference == program::ContrastPreference::More)
+            QVERIFY2(program::ContrastRatio(expected, background) >= program::kTextContrast,
+                     c.Name.data());
+    }
 
-    // The picture's own colours never change.
+    // The picture's own colours never change; a one-pixel frame in the text colour shows
+    // its edge on a white window.
     QVERIFY(form_->Program().Picture() == before);
-    const QImage shown = c.Image1->grab().toImage();
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if ((shown.pixel(x, y) & 0xFFFFFF) != (before.PixelAt(x, y) & 0xFFFFFF))
+    const QRect box = Controls(*form_).Image1->geometry();
+    const QImage shown = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if ((shown.pixel(box.left() + x, box.top() + y) & 0xFFFFFF) !=
+                (before.PixelAt(x, y) & 0xFFFFFF))
                 QFAIL(qPrintable(QStringLiteral("picture pixel (%1, %2) changed").arg(x).arg(y)));
+    const QRgb edge =
+        (framed ? palette.color(QPalette::WindowText) : palette.color(QPalette::Window)).rgb();
+    const QRect frame = box.adjusted(-1, -1, 1, 1);
+    for (const QPoint p :
+         {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight(),
+          QPoint(frame.center().x(), frame.top()), QPoint(frame.left(), frame.center().y()),
+          QPoint(frame.center().x(), frame.bottom()), QPoint(frame.right(), frame.center().y())})
+        QCOMPARE(shown.pixel(p) | 0xFF000000, edge | 0xFF000000);
 }
 
 // Reached by Tab, every control looks different from how it looks without the focus.

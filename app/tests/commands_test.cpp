@@ -1,19 +1,21 @@
-// The commands wired to the real window: each click, Enter and tick reaches its handler and
-// its result reaches the screen; the real timer ticks; a failed count shows in a real modal
-// box. The rules themselves are the program layer's, tested there.
+// The commands wired to the real window: each click, key and tick reaches its handler and its
+// result reaches the screen; the real timer ticks, and goes on behind an open report; a
+// failed count shows in a real box modal to the window, whose answers reach the program.
+// The rules themselves are the program layer's, tested there.
 
-#include "error_report.h"
+#include "dialog_language.h"
 #include "form_controls.h"
 #include "kill_recorder.h"
 #include "program_state.h"
 #include "report_answerer.h"
 #include "unit1.h"
 
+#include "program/describe.h"
 #include "program/report.h"
 
-#include "picture/at_once.h"
 #include "picture/butterfly.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -39,6 +41,7 @@ class CommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -48,14 +51,11 @@ private slots:
     void eraseWhitensWholePictureWhateverTheWindowSize();
     void timerTicksDriveGradualDrawing();
     void secondClickResetsCountWithoutRestartingTimer();
-    void reportShowsFailureInModalBox();
-    void reportTextEndsInOneFullStop_data();
-    void reportTextEndsInOneFullStop();
+    void reportShowsFailureInABoxModalToTheWindow();
     void answersOtherThanOkEndTheProgram_data();
     void answersOtherThanOkEndTheProgram();
-    void tickFailingWhileReportOpenShowsNoSecondReport();
-    void pastedTextKeepsTheReportReadable_data();
-    void pastedTextKeepsTheReportReadable();
+    void ticksGoOnBehindAnOpenReport();
+    void longTextKeepsTheReportOnTheScreen();
 
 private:
     const TCanvas& Picture() const { return form_->Program().Picture(); }
@@ -64,6 +64,12 @@ private:
     std::unique_ptr<TForm1> form_;
     KillRecorder killRecorder_;
 };
+
+// As the program starts: the report's own buttons must keep their words under the
+// translation of Qt's.
+void CommandsTest::initTestCase() {
+    SpeakSlovakInDialogs(*QCoreApplication::instance());
+}
 
 // The program-wide state as at start, and a new window.
 void CommandsTest::FreshProgram() {
@@ -116,8 +122,12 @@ void CommandsTest::eachEventReachesItsHandler_data() {
             QTest::mouseClick(c.*control, Qt::LeftButton, {}, QPoint(5, 5));
         });
     };
-    const auto key = [](TEdit* FormControls::*field, Qt::Key k, Qt::KeyboardModifiers m) {
-        return Event([=](const FormControls& c) { QTest::keyClick(c.*field, k, m); });
+    // A key on the control that has the focus, as the keyboard gives it.
+    const auto key = []<class T>(T* FormControls::*control, Qt::Key k, Qt::KeyboardModifiers m) {
+        return Event([=](const FormControls& c) {
+            (c.*control)->setFocus();
+            QTest::keyClick(c.*control, k, m);
+        });
     };
     QTest::newRow("click on Motýľ") << click(&FormControls::Button1) << ""
                                     << "" << 2 << false << false << 0;
@@ -125,6 +135,7 @@ void CommandsTest::eachEventReachesItsHandler_data() {
                                      << "" << 0 << false << false << 0;
     QTest::newRow("click on motýľov") << click(&FormControls::Button3) << "3"
                                       << "" << 4 << true << false << 0;
+    // Once: the field's own Enter does nothing more.
     QTest::newRow("Return in Edit1") << key(&FormControls::Edit1, Qt::Key_Return, {}) << "3"
                                      << "" << 4 << true << false << 0;
     QTest::newRow("keypad Enter in Edit1")
@@ -140,6 +151,12 @@ void CommandsTest::eachEventReachesItsHandler_data() {
     QTest::newRow("keypad Enter in Edit2")
         << key(&FormControls::Edit2, Qt::Key_Enter, Qt::KeypadModifier) << ""
         << "2" << 1 << false << true << 0;
+    QTest::newRow("Return on Motýľ") << key(&FormControls::Button1, Qt::Key_Return, {}) << ""
+                                     << "" << 2 << false << false << 0;
+    QTest::newRow("Space on Motýľ") << key(&FormControls::Button1, Qt::Key_Space, {}) << ""
+                                    << "" << 2 << false << false << 0;
+    QTest::newRow("Return on motýľov") << key(&FormControls::Button3, Qt::Key_Return, {}) << "2"
+                                       << "" << 3 << true << false << 0;
     QTest::newRow("click on the picture") << click(&FormControls::Image1) << "3"
                                           << "2" << 1 << false << false << 0;
     QTest::newRow("click on the first Chcem") << click(&FormControls::Label2) << "3"
@@ -165,17 +182,20 @@ void CommandsTest::eachEventReachesItsHandler() {
     const std::int32_t seedBefore = form_->Program().RandomSource().RandSeed;
     ReportAnswerer answerer(&PressOk);
     event(c);
+    QVERIFY(ReportAnswered(*form_));
 
+    QCOMPARE(answerer.reports.size(), reports);
     QCOMPARE(form_->Program().ButterflyCount(), std::uint64_t(butterflies));
     QCOMPARE(form_->Program().RandomSource().RandSeed != seedBefore, reseeded);
     QCOMPARE(c.Timer1->isActive(), timerOn);
-    QCOMPARE(answerer.reports.size(), reports);
-    // And the picture on the screen is the program's.
+    // And the picture on the screen is the program's, its description too.
     const QImage shown = c.Image1->grab().toImage();
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
             if ((shown.pixel(x, y) & 0xFFFFFF) != (Picture().PixelAt(x, y) & 0xFFFFFF))
                 QFAIL(qPrintable(QStringLiteral("screen pixel (%1, %2) differs").arg(x).arg(y)));
+    QCOMPARE(QAccessible::queryAccessibleInterface(c.Image1)->text(QAccessible::Description),
+             QString::fromStdString(program::PictureDescription(std::uint64_t(butterflies))));
 }
 
 // Erasing once cleared only the part the window's client area covered; a shrunken window
@@ -183,24 +203,12 @@ void CommandsTest::eachEventReachesItsHandler() {
 void CommandsTest::eraseWhitensWholePictureWhateverTheWindowSize() {
     Controls(*form_).Edit1->setText("40");
     form_->Button3Click();
-    Controls(*form_).Edit2->setText("0");
-    Controls(*form_).Timer1->setInterval(kHour);
-    form_->Button4Click();
-    form_->Timer1Timer();
     QVERIFY(!AllWhite(Picture()));
 
     form_->resize(200, 150);
     QTRY_COMPARE(form_->size(), QSize(200, 150));
-    const TRandom sourceBefore = form_->Program().RandomSource();
-    const std::int32_t pBefore = form_->Program().P();
     form_->Button2Click();
-
     QVERIFY(AllWhite(Picture()));
-    QCOMPARE(Picture().Brush.Color, picture::clWhite);
-    QCOMPARE(Picture().Brush.Style, picture::bsSolid);
-    QCOMPARE(form_->Program().P(), pBefore);
-    QVERIFY(Controls(*form_).Timer1->isActive());
-    QVERIFY(SameSource(form_->Program().RandomSource(), sourceBefore));
 
     form_->resize(852, 524);
     QTRY_COMPARE(form_->size(), QSize(852, 524));
@@ -236,59 +244,34 @@ void CommandsTest::secondClickResetsCountWithoutRestartingTimer() {
     QCOMPARE(form_->Program().P(), 0);
     QVERIFY(Controls(*form_).Timer1->isActive());
     QVERIFY(Controls(*form_).Timer1->remainingTime() <= due); // still due when it was
-
-    for (int tick = 1; tick <= 3; ++tick) {
-        QVERIFY(Controls(*form_).Timer1->isActive());
-        form_->Timer1Timer();
-    }
-    QCOMPARE(form_->Program().P(), 3);
-    QVERIFY(!Controls(*form_).Timer1->isActive());
 }
 
-void CommandsTest::reportShowsFailureInModalBox() {
+void CommandsTest::reportShowsFailureInABoxModalToTheWindow() {
     form_->Button1Click();
     const TCanvas before = Picture();
-    const TRandom sourceBefore = form_->Program().RandomSource();
-    ReportAnswerer answerer(&PressOk);
-    QTest::mouseClick(Controls(*form_).Button3, Qt::LeftButton); // Edit1 is empty
+    ReportAnswerer answerer; // left open
+    // The count quotes markup, which must show as typed.
+    Controls(*form_).Edit2->setText(QStringLiteral("<b>7</b>"));
+    Controls(*form_).Timer1->setInterval(kHour);
+    form_->Button4Click();
+    form_->Timer1Timer();
 
-    QCOMPARE(answerer.reports.size(), 1);
+    QTRY_COMPARE(answerer.reports.size(), 1);
     const Report& r = answerer.reports[0];
     // The test program's file name, as "butterflies" is the program's.
     QCOMPARE(r.title, QStringLiteral("commands_test"));
-    QCOMPARE(r.text, QStringLiteral("\"\" is an invalid integer.") + kTail);
+    QCOMPARE(r.text, QStringLiteral("\"<b>7</b>\" is an invalid integer.") + kTail);
+    QVERIFY(r.plainText);
     QCOMPARE(r.icon, QMessageBox::Critical);
     QCOMPARE(r.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    // The words the text names, though Qt's own buttons speak Slovak.
+    QCOMPARE(r.buttonTexts, QStringList({QStringLiteral("OK"), QStringLiteral("Cancel")}));
     QVERIFY(r.okIsDefault);
-    QVERIFY(r.modal);
-    // OK carries on with nothing changed but the reseed.
-    QVERIFY(SamePicture(Picture(), before));
-    picture::TRandom unseeded = form_->Program().RandomSource();
-    unseeded.RandSeed = sourceBefore.RandSeed;
-    QVERIFY(SameSource(unseeded, sourceBefore));
-    QCOMPARE(form_->Program().P(), 0);
-}
-
-void CommandsTest::reportTextEndsInOneFullStop_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("firstLine");
-    QTest::newRow("appended") << "Out of memory"
-                              << "Out of memory.";
-    QTest::newRow("kept") << "Out of memory."
-                          << "Out of memory.";
-    QTest::newRow("empty") << ""
-                           << ".";
-    QTest::newRow("markup shown as typed") << "\"<b>7</b>\" is an invalid integer"
-                                           << "\"<b>7</b>\" is an invalid integer.";
-}
-
-void CommandsTest::reportTextEndsInOneFullStop() {
-    QFETCH(QString, message);
-    QFETCH(QString, firstLine);
-    ReportAnswerer answerer(&PressOk);
-    ExecReportBox({"commands_test", program::ReportText(message.toStdString())});
-    QCOMPARE(answerer.reports.size(), 1);
-    QCOMPARE(answerer.reports[0].text, firstLine + kTail);
+    QVERIFY(r.windowModal);
+    QVERIFY(form_->Program().ReportOpen());
+    PressOk(*answerer.open.value(0));
+    QVERIFY(ReportAnswered(*form_));
+    QCOMPARE(form_->Program().ButterflyCount(), 2u); // the tick's own, and nothing more
 }
 
 void CommandsTest::answersOtherThanOkEndTheProgram_data() {
@@ -312,73 +295,54 @@ void CommandsTest::answersOtherThanOkEndTheProgram() {
     QFETCH(bool, ends);
     ReportAnswerer answerer(answer);
     form_->Button3Click();
-    QCOMPARE(answerer.reports.size(), 1);
+    QTRY_COMPARE(answerer.reports.size(), 1);
+    QVERIFY(ReportAnswered(*form_));
     QCOMPARE(kills, ends ? 1 : 0);
+    QCOMPARE(form_->Program().Ended(), ends);
     kills = 0;
 }
 
-// Ticks go on while the report is open; a second report on top of the first would stack
-// up one box a second. Once it is answered, the user has all the time needed to mend the
-// target: the same text is not reported again, a different bad one is.
-void CommandsTest::tickFailingWhileReportOpenShowsNoSecondReport() {
-    Controls(*form_).Edit2->setText("bad");
-    Controls(*form_).Timer1->setInterval(kHour);
-    form_->Button4Click();
-    int pWhileOpen = -1;
-    ReportAnswerer answerer([&](QMessageBox& box) {
-        form_->Timer1Timer();
-        form_->Timer1Timer();
-        pWhileOpen = form_->Program().P();
-        PressOk(box);
-    });
-    form_->Timer1Timer();
-    QCOMPARE(answerer.reports.size(), 1);
-    QCOMPARE(pWhileOpen, 3);
-    QVERIFY(Controls(*form_).Timer1->isActive());
+// A tick's report opens without holding up the timer: the run keeps drawing behind it, the
+// picture's description keeps up, and the box stays the only one.
+void CommandsTest::ticksGoOnBehindAnOpenReport() {
+    const FormControls c = Controls(*form_);
+    ReportAnswerer answerer; // left open
+    c.Edit2->setText(QStringLiteral("x"));
+    c.Timer1->setInterval(20);
+    QTest::mouseClick(c.Button4, Qt::LeftButton);
+    QTRY_COMPARE(answerer.open.size(), 1);
+    const std::int32_t pWhenShown = form_->Program().P();
+    QTRY_VERIFY(form_->Program().P() >= pWhenShown + 5);
+    QCOMPARE(answerer.open.size(), 1);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(c.Image1)->text(QAccessible::Description),
+        QString::fromStdString(program::PictureDescription(form_->Program().ButterflyCount())));
+    QVERIFY(c.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
+            QImage(reinterpret_cast<const uchar*>(Picture().Pixels()), 518, 407,
+                   Picture().Stride() * qsizetype{sizeof(picture::Pixel)}, QImage::Format_RGB32));
 
-    form_->Timer1Timer();
-    form_->Timer1Timer();
+    PressOk(*answerer.open.value(0));
+    QVERIFY(ReportAnswered(*form_));
+    QVERIFY(c.Timer1->isActive());
+    c.Timer1->stop();
     QCOMPARE(answerer.reports.size(), 1);
-    Controls(*form_).Edit2->setText("worse");
-    form_->Timer1Timer();
-    QCOMPARE(answerer.reports.size(), 2);
-    QCOMPARE(answerer.reports[1].text.section(u'\r', 0, 0),
-             QStringLiteral("\"worse\" is an invalid integer."));
 }
 
-void CommandsTest::pastedTextKeepsTheReportReadable_data() {
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("quoted"); // as the report's first line quotes it
+// 39 KB of words made a report 6638 px tall, its buttons out of reach.
+void CommandsTest::longTextKeepsTheReportOnTheScreen() {
     QString words;
     for (int i = 0; i < 3000; ++i) // within the field's 32767 characters
         words += QStringLiteral("word%1 ").arg(i);
-    // 39 KB of words made a report 6638 px tall, its buttons out of reach.
-    QTest::newRow("long text, shortened in the middle")
-        << words << words.left(60) + QChar(0x2026) + words.right(60);
-    // A NUL cut the report short after "12.
-    QTest::newRow("NUL shown as its symbol")
-        << QStringLiteral("12") + QChar(0) + QStringLiteral("34")
-        << QStringLiteral("12") + QChar(0x2400) + QStringLiteral("34");
-    // A leading U+202E reversed the rest of the first line.
-    QTest::newRow("direction override isolated")
-        << QString(QChar(0x202E)) + QStringLiteral("12")
-        << QString(QChar(0x2068)) + QChar(0x202E) + QStringLiteral("12") + QChar(0x2069);
-}
-
-void CommandsTest::pastedTextKeepsTheReportReadable() {
-    QFETCH(QString, pasted);
-    QFETCH(QString, quoted);
     Controls(*form_).Timer1->setInterval(kHour);
-    QApplication::clipboard()->setText(pasted);
+    QApplication::clipboard()->setText(words);
     Controls(*form_).Edit2->paste();
-    QCOMPARE(Controls(*form_).Edit2->text(), pasted); // the field keeps the whole text
+    QCOMPARE(Controls(*form_).Edit2->text(), words); // the field keeps the whole text
     form_->Button4Click();
     ReportAnswerer answerer(&PressOk);
     form_->Timer1Timer();
 
-    QCOMPARE(answerer.reports.size(), 1);
-    QCOMPARE(answerer.reports[0].text,
-             '"' + quoted + QStringLiteral("\" is an invalid integer.") + kTail);
+    QTRY_COMPARE(answerer.reports.size(), 1);
+    QVERIFY(ReportAnswered(*form_));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(
         answerer.reports[0].geometry.height() <= screen.height(),

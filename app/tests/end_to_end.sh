@@ -2,7 +2,8 @@
 # The program end to end on a real X server: real input events in, the screen read back.
 #
 # Usage: end_to_end.sh [--runner native|wine] [--report-reader READER.exe]
-#                      [--accessible-probe PROBE.exe] PROGRAM SEED0_HELPER [SCREENSHOT.png]
+#                      [--accessible-probe PROBE.exe] --facts LAYOUT_FACTS
+#                      PROGRAM SEED0_HELPER [SCREENSHOT.png]
 #   --runner         how PROGRAM starts: as it is (the default), or a Windows build under Wine
 #                    in $WINEPREFIX, which must be set
 #   --report-reader  a Windows program printing the message of the shown box titled by its
@@ -12,21 +13,26 @@
 #   --accessible-probe a Windows program printing the accessible name of Form1's focused
 #                    control (accessible_probe.cpp); needed by the wine runner, whose keys
 #                    must wait until Wine has moved the focus
+#   --facts          prints the window's places and texts from the program layer
+#                    (testing/tools/layout_facts.cpp)
 #   PROGRAM          the butterflies executable
 #   SEED0_HELPER     prints where the first butterfly's fills must be (seed0_butterfly.cpp)
 #   SCREENSHOT       if given, the window with a few butterflies is saved there
 #
 # Each check is a function of its own; main at the bottom runs them in order.
+# shellcheck disable=SC2154 # (the places and texts come from layout_facts, through eval)
 set -euo pipefail
 
 runner=native
 report_reader=""
 accessible_probe=""
+facts=""
 while :; do
     case ${1:-} in
     --runner) runner=$2 ;;
     --report-reader) report_reader=$2 ;;
     --accessible-probe) accessible_probe=$2 ;;
+    --facts) facts=$2 ;;
     *) break ;;
     esac
     shift 2
@@ -51,48 +57,24 @@ program=$1
 seed0_helper=$2
 screenshot=${3:-}
 
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../../testing/processes.sh
+source "$here/../../testing/processes.sh"
+
 work=$(mktemp -d)
+# shellcheck disable=SC2034 # (processes.sh's fail shows it)
+program_log=$work/app.log
 xvfb_pid=""
 app_pid=""
 clip_pid=""
 form=""
 
-# The window's stored place and its client size. The place is the frame's, so the client
-# area lies up to a border and a caption further in.
-form_left=398
-form_top=229
-form_width=852
-form_height=524
 max_border=16
 max_caption=64
-
-# Picture placement in the window and the buttons' centres, in window coordinates.
-picture_left=15
-picture_top=17
-button1=(768 33)
-button2=(768 88)
-button3=(768 176)
-button4=(768 280)
-edit1=(663 179)
-edit2=(663 274)
-# The fields' accessible names, which tell which one has the focus.
-edit1_name="Koľko motýľov"
-edit2_name="Koľko motýľov postupne"
 # A Wine program's first window can take long to come on a loaded machine: the prefix's
 # services start with it.
 form_timeout=30
 [ "$runner" != wine ] || form_timeout=180
-
-log() { echo "-- $*"; }
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/app.log" ] && sed 's/^/   program: /' "$work/app.log" >&2
-    exit 1
-}
-
-# shellcheck source=../../testing/processes.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../testing/processes.sh"
 
 cleanup() {
     stop "$clip_pid"
@@ -102,6 +84,13 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The window's stored place, its client size, the controls' centres (button1=(X Y) ...) and
+# accessible names, from the program layer. The place is the frame's, so the client area lies
+# up to a border and a caption further in.
+[ -n "$facts" ] || fail "--facts LAYOUT_FACTS is needed"
+facts_text=$("$facts") || fail "$facts failed"
+eval "$facts_text"
 
 app_running() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
 
@@ -174,13 +163,13 @@ picture_pixel() {
 
 # Prints "<colours in use> <colour of the top-left pixel>" for the picture in the last capture.
 picture_summary() {
-    convert "$work/form.png" -alpha off -crop "518x407+$picture_left+$picture_top" +repage \
+    convert "$work/form.png" -alpha off -crop "$picture_box" +repage \
         -format '%k %[hex:p{0,0}]' info:
 }
 
 # A digest of the picture's pixels in the last capture.
 picture_digest() {
-    convert "$work/form.png" -alpha off -crop "518x407+$picture_left+$picture_top" +repage \
+    convert "$work/form.png" -alpha off -crop "$picture_box" +repage \
         -format '%#' info:
 }
 
@@ -424,32 +413,69 @@ picture_still_for() {
     ((SECONDS - $(cat "$work/still_since") >= $1))
 }
 
-# A bad target is reported once; after OK the run goes on drawing without another report,
-# so the user can mend the target, and the run then stops at it.
+# Counts changes of the picture while the report stays open; fails as soon as it closes.
+# Succeeds once $1 changes have been seen since the count in $work/changes was reset.
+picture_changed_times_behind_report() {
+    [ -n "$(window_named butterflies)" ] || fail "the report closed by itself"
+    local now
+    now=$(capture && picture_digest)
+    if [ "$now" != "$(cat "$work/last_digest")" ]; then
+        echo "$now" >"$work/last_digest"
+        echo $(($(cat "$work/changes") + 1)) >"$work/changes"
+    fi
+    (($(cat "$work/changes") >= $1))
+}
+
+# Answers the open report with Enter (OK).
+answer_report_ok() {
+    local box=$1
+    xdotool windowfocus --sync "$box"
+    xdotool mousemove --window "$box" 10 10
+    xdotool key Return
+    wait_for 20 no_window_named butterflies || fail "Enter left the report open"
+}
+
+# A bad target is reported once, and the run goes on drawing behind the report. While the
+# user edits the target in Edit2 no tick reports it; leaving the field with a bad text
+# reports that text once; after OK the run goes on, and a good target then stops it.
 check_bad_target_can_be_mended() {
-    click "${edit2[@]}"
+    focus_field edit2
     xdotool key ctrl+a
     xdotool type --delay 50 "x"
     click "${button4[@]}"
     local started=$SECONDS box
     box=$(wait_window butterflies 20) || fail "a bad target opened no report"
-    xdotool windowfocus --sync "$box"
-    xdotool mousemove --window "$box" 10 10
-    xdotool key Return
-    wait_for 20 no_window_named butterflies || fail "Enter left the report open"
-    log "a bad target is reported, and OK closes the report"
+    capture && picture_digest >"$work/last_digest"
+    echo 0 >"$work/changes"
+    wait_for 30 picture_changed_times_behind_report 2 ||
+        fail "the run drew $(cat "$work/changes") butterflies in 30 s behind its report, not 2"
+    answer_report_ok "$box"
+    log "a bad target is reported, the run draws on behind the report, and OK closes it"
 
-    # Each change of the picture is at least one more tick: three with no report.
+    # Half-way to another number the field holds "-": while Edit2 keeps the keyboard, each
+    # change of the picture is one more tick that reports nothing.
+    focus_field edit2
+    xdotool key ctrl+a
+    xdotool type --delay 50 -- "-"
     capture && picture_digest >"$work/last_digest"
     echo 0 >"$work/changes"
     wait_for 30 picture_changed_times_without_report 3 ||
         fail "the run drew $(cat "$work/changes") butterflies in 30 s, not 3"
-    log "three more ticks draw and report nothing"
+    log "while Edit2 is being edited, three ticks draw and report nothing"
+
+    xdotool key Tab
+    box=$(wait_window butterflies 20) || fail "leaving Edit2 with a bad target reported nothing"
+    answer_report_ok "$box"
+    capture && picture_digest >"$work/last_digest"
+    echo 0 >"$work/changes"
+    wait_for 30 picture_changed_times_without_report 3 ||
+        fail "the run drew $(cat "$work/changes") butterflies in 30 s, not 3"
+    log "leaving the field reports its text once; three more ticks report nothing"
 
     # P can be no more than the seconds since the start; typed over the selection, the
     # field is never empty, which would be a new bad target.
     local target=$((SECONDS - started + 4))
-    click "${edit2[@]}"
+    focus_field edit2
     xdotool key ctrl+a
     xdotool type --delay 50 "$target"
     capture && picture_digest >"$work/last_digest"

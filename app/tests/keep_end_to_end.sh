@@ -1,32 +1,26 @@
 #!/usr/bin/env bash
-# Keeping the picture end to end on a real X server: the shortcuts and the picture's menu
-# given with real input events, the clipboard read by another program and the saved file
-# decoded by another decoder, both compared with the picture on the screen.
-# Usage: keep_end_to_end.sh PROGRAM
+# The picture's own commands end to end on a real X server: undo and redo, saving and copying
+# given with real keys and through the picture's menu opened by the mouse and the keyboard.
+# The pictures on the screen are compared with pictures the drawing core draws alone, the
+# clipboard is read by another program and the saved file decoded by another decoder.
+# Usage: keep_end_to_end.sh PROGRAM LAYOUT_FACTS SEED0_PICTURES
+# shellcheck disable=SC2154 # (the places and texts come from layout_facts, through eval)
 set -euo pipefail
 
+# shellcheck disable=SC2034 # qt_window.sh starts it
 program=$1
+facts=$2
+seed0_pictures=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../testing/processes.sh
 source "$here/../../testing/processes.sh"
+# shellcheck source=qt_window.sh
+source "$here/qt_window.sh"
 
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
 form=""
-picture_left=15
-picture_top=17
-button1=(768 33)
-button3=(768 176)
-edit1=(663 179)
-save_title="Uložiť obrázok"
-
-log() { echo "-- $*"; }
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/app.log" ] && sed 's/^/   program: /' "$work/app.log" >&2
-    exit 1
-}
 cleanup() {
     stop "$app_pid"
     stop "$xvfb_pid"
@@ -34,41 +28,39 @@ cleanup() {
 }
 trap cleanup EXIT
 
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-# Waits up to $2 seconds for a shown window titled $1 and prints its id.
-wait_window() {
-    local id deadline=$((SECONDS + $2))
-    until id=$(window_named "$1") && [ -n "$id" ]; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-    echo "$id"
-}
-no_window_named() { [ -z "$(window_named "$1")" ]; }
-click() { xdotool mousemove --window "$form" "$1" "$2" click "${3:-1}"; }
+# The controls' centres (button1=(X Y) ...), the picture's box and the menu's access keys.
+facts_text=$("$facts") || fail "$facts failed"
+eval "$facts_text"
 
-# The picture as the screen shows it, as a PNG.
-capture_picture() {
-    import -silent -window "$form" png:- |
-        convert png:- -alpha off -crop "518x407+$picture_left+$picture_top" +repage \
-            "png:$work/screen.png"
-}
-
-# Succeeds when the PNG $1, decoded by Python's imaging library, is 518 x 407 RGB with the
-# pixels of the picture on the screen.
+# Succeeds when the picture $1 (PNG or PPM), decoded by Python's imaging library, is opaque
+# and has the pixels of the picture on the screen; says where not otherwise.
 same_as_screen() {
     capture_picture
     /usr/bin/python3 - "$1" "$work/screen.png" <<'PY'
 import sys
 from PIL import Image
 kept, screen = Image.open(sys.argv[1]), Image.open(sys.argv[2]).convert("RGB")
-if kept.size != (518, 407) or kept.mode not in ("RGB", "RGBA"):
-    sys.exit("the kept picture is %s %s" % (kept.size, kept.mode))
+if kept.size != screen.size or kept.mode not in ("RGB", "RGBA"):
+    sys.exit("the picture is %s %s, the screen's %s" % (kept.size, kept.mode, screen.size))
 if kept.mode == "RGBA" and kept.getextrema()[3] != (255, 255):
-    sys.exit("the kept picture is not opaque")
-if list(kept.convert("RGB").getdata()) != list(screen.getdata()):
-    sys.exit("the kept picture differs from the screen")
+    sys.exit("the picture is not opaque")
+pixels, shown = list(kept.convert("RGB").getdata()), list(screen.getdata())
+for i, (a, b) in enumerate(zip(pixels, shown)):
+    if a != b:
+        sys.exit("at (%d, %d) the picture has %s, the screen %s" %
+                 (i % kept.size[0], i // kept.size[0], a, b))
 PY
+}
+
+# The picture a fresh program shows after N clicks on "Motýľ", drawn by the core alone.
+core_picture() {
+    [ -s "$work/core$1.ppm" ] || "$seed0_pictures" "$1" "$work/core$1.ppm"
+    echo "$work/core$1.ppm"
+}
+# Succeeds once the screen shows the core's picture after N clicks.
+screen_shows() { same_as_screen "$(core_picture "$1")" >/dev/null 2>&1; }
+expect_screen() { # N WHAT
+    wait_for 10 screen_shows "$1" || fail "$2: $(same_as_screen "$(core_picture "$1")" 2>&1)"
 }
 
 # Succeeds when the clipboard offers an image, saved to $work/clipboard.png.
@@ -77,30 +69,54 @@ clipboard_has_image() {
         timeout 5 xclip -selection clipboard -t image/png -o >"$work/clipboard.png" 2>/dev/null &&
         [ -s "$work/clipboard.png" ]
 }
-
-# The program shows a window besides Form1: the picture's menu.
-menu_shown() { (($(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l) > 1)); }
-
 clipboard_holds_text() {
     [ "$(timeout 5 xclip -selection clipboard -t UTF8_STRING -o 2>/dev/null)" = "$1" ]
 }
 
 start() {
-    start_xvfb "$work" || fail "no X server"
-    export QT_QPA_PLATFORM=xcb
-    unset WAYLAND_DISPLAY
-    # The file dialog keeps its own settings in the user's home: keep them in ours.
-    mkdir -p "$work/home/Pictures"
-    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" "$program" >"$work/app.log" 2>&1 &
-    app_pid=$!
-    wait_for 30 eval '[ -n "$(window_named Form1)" ]' || fail "no window titled Form1"
-    form=$(window_named Form1)
-    xdotool windowfocus --sync "$form"
+    start_window
+    expect_screen 0 "the picture does not start white"
+    log "the program shows its window"
+}
+
+# Two butterflies, one undone by Ctrl+Z and redone by Ctrl+Y, undone again by the menu's
+# item: each time the very picture drawn without undo.
+check_undo_and_redo() {
+    click "${button1[@]}"
+    click "${button1[@]}" # the focus stays on the button
+    expect_screen 2 "two clicks on Motýľ do not show the core's two butterflies"
+    xdotool key ctrl+z
+    expect_screen 1 "Ctrl+Z does not show the picture before the last step"
+    xdotool key ctrl+y
+    expect_screen 2 "Ctrl+Y does not show the picture after it again"
+    click $((picture_left + 200)) $((picture_top + 200)) 3
+    wait_other_window 10 >/dev/null || fail "a right-click on the picture opened no menu"
+    xdotool key "$undo_key"
+    expect_screen 1 "the menu's undo does not show the picture before the last step"
+    wait_for 10 only_form || fail "the menu stayed open"
+    log "Ctrl+Z, Ctrl+Y and the menu's undo show the core's pictures"
+}
+
+# In a field, Ctrl+Z undoes the typing, not the picture.
+check_ctrl_z_in_a_field_edits_it() {
+    click "${edit1[@]}"
+    xdotool type --delay 50 "12"
+    xdotool key ctrl+z
+    xdotool type --delay 50 "3"
+    xdotool key ctrl+a ctrl+c
+    wait_for 10 clipboard_holds_text 3 ||
+        fail "after Ctrl+Z and 3, Edit1 holds $(xclip -selection clipboard -o 2>&1), not 3"
+    expect_screen 1 "Ctrl+Z in Edit1 changed the picture"
+    xdotool key ctrl+a BackSpace
+    log "Ctrl+Z in a field edits the field"
+}
+
+# A few butterflies at once; leaves "12" in Edit1 and the focus on a button.
+draw_some() {
     click "${edit1[@]}"
     xdotool type --delay 50 "12"
     click "${button3[@]}"
-    click "${button1[@]}" # draws one more and leaves the focus on a button
-    log "the program shows a few butterflies"
+    wait_for 10 eval '! screen_shows 1' || fail "motýľov drew nothing"
 }
 
 check_ctrl_c_in_a_field_copies_its_text() {
@@ -108,10 +124,11 @@ check_ctrl_c_in_a_field_copies_its_text() {
     xdotool key ctrl+a ctrl+c
     wait_for 10 clipboard_holds_text 12 || fail "Ctrl+C in Edit1 did not copy its text"
     clipboard_has_image && fail "Ctrl+C in Edit1 copied the picture"
-    log "Ctrl+C in a field copies its text"
+    log "Ctrl+C in a field with its text selected copies the text"
 }
 
 check_ctrl_c_copies_the_picture() {
+    click "${button2[@]}" # erases: a picture like no other
     click "${button1[@]}"
     xdotool key ctrl+c
     wait_for 10 clipboard_has_image || fail "Ctrl+C put no image on the clipboard"
@@ -119,21 +136,21 @@ check_ctrl_c_copies_the_picture() {
     log "Ctrl+C on a button copies the picture"
 }
 
-# The picture's menu by the right button, its first item: the save dialog, answered with
-# a file name without its extension.
+# The picture's menu by the right button, its save item: the save dialog, answered with a
+# file name without its extension.
 check_menu_saves_the_picture() {
     click $((picture_left + 200)) $((picture_top + 200)) 3
-    wait_for 10 menu_shown || fail "a right-click on the picture opened no menu"
-    xdotool key Down Return # the menu has the keyboard: its first item
+    wait_other_window 10 >/dev/null || fail "a right-click on the picture opened no menu"
+    xdotool key "$save_key"
+    wait_for 10 only_form || true # the menu closes, then the dialog opens
     local dialog
-    dialog=$(wait_window "$save_title" 10) ||
-        fail "the menu's first item opened no dialog titled $save_title"
+    dialog=$(wait_other_window 10) || fail "the menu's save item opened no dialog"
     xdotool windowfocus --sync "$dialog"
     xdotool key ctrl+a
     xdotool type --delay 20 "$work/kresba"
     xdotool key Return
     wait_for 20 test -s "$work/kresba.png" || fail "the dialog saved no $work/kresba.png"
-    wait_for 10 no_window_named "$save_title" || fail "the dialog stayed open"
+    wait_for 10 only_form || fail "the dialog stayed open"
     same_as_screen "$work/kresba.png" || fail "the saved file is not the picture"
     log "the picture's menu saves the picture, as PNG"
 }
@@ -142,11 +159,10 @@ check_ctrl_s_cancelled_saves_nothing() {
     click "${button1[@]}"
     xdotool key ctrl+s
     local dialog
-    dialog=$(wait_window "$save_title" 10) ||
-        fail "Ctrl+S opened no dialog titled $save_title"
+    dialog=$(wait_other_window 10) || fail "Ctrl+S opened no dialog"
     xdotool windowfocus --sync "$dialog"
     xdotool key Escape
-    wait_for 10 no_window_named "$save_title" || fail "Escape left the dialog open"
+    wait_for 10 only_form || fail "Escape left the dialog open"
     [ -z "$(find "$work" -name '*.png' ! -name screen.png ! -name clipboard.png ! -name kresba.png)" ] ||
         fail "a cancelled save wrote a file"
     log "Ctrl+S opens the dialog; cancelled, it saves nothing"
@@ -155,26 +171,35 @@ check_ctrl_s_cancelled_saves_nothing() {
     log "the dialog leaves nothing in the user's home"
 }
 
-# From the keyboard: Shift+F10 and the Menu key open the picture's menu from a button.
+# From the keyboard, outside the fields: Shift+F10 and the Menu key open the picture's menu
+# at the picture's top-left corner.
 check_keys_open_the_menu() {
     click "${edit1[@]}"
     xdotool key ctrl+a ctrl+c # the clipboard holds text again
     wait_for 10 clipboard_holds_text 12 || fail "Ctrl+C in Edit1 did not copy its text"
     click "${button1[@]}"
     xdotool key shift+F10
-    wait_for 10 menu_shown || fail "Shift+F10 opened no menu"
-    xdotool key Down Down Return # the second item
-    wait_for 10 clipboard_has_image || fail "the menu's second item copied nothing"
+    local menu x y
+    menu=$(wait_other_window 10) || fail "Shift+F10 opened no menu"
+    xdotool key "$copy_key"
+    wait_for 10 clipboard_has_image || fail "the menu's copy item copied nothing"
     same_as_screen "$work/clipboard.png" || fail "the clipboard's image is not the picture"
-    wait_for 10 eval '! menu_shown' || fail "the menu stayed open"
+    wait_for 10 only_form || fail "the menu stayed open"
     xdotool key Menu
-    wait_for 10 menu_shown || fail "the Menu key opened no menu"
+    menu=$(wait_other_window 10) || fail "the Menu key opened no menu"
+    eval "$(xdotool getwindowgeometry --shell "$form")"
+    x=$((X + picture_left)) y=$((Y + picture_top))
+    eval "$(xdotool getwindowgeometry --shell "$menu")"
+    ((X == x && Y == y)) || fail "the Menu key's menu opened at $X,$Y, not the picture's $x,$y"
     xdotool key Escape
-    wait_for 10 eval '! menu_shown' || fail "Escape left the menu open"
-    log "Shift+F10 and the Menu key open the picture's menu; its second item copies"
+    wait_for 10 only_form || fail "Escape left the menu open"
+    log "Shift+F10 and the Menu key open the picture's menu at its corner; its copy item copies"
 }
 
 start
+check_undo_and_redo
+check_ctrl_z_in_a_field_edits_it
+draw_some
 check_ctrl_c_in_a_field_copies_its_text
 check_ctrl_c_copies_the_picture
 check_menu_saves_the_picture

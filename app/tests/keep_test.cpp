@@ -1,17 +1,26 @@
-// Keeping the picture: the saved PNG read back by another decoder, failed saves that lose
-// nothing, the clipboard, and the shortcuts and menu that reach both.
+// The picture's own commands in the real window: the saved PNG read back by another
+// decoder, failed saves that lose nothing and say why, the clipboard, undo and redo, and the
+// keys and the menu that reach each of them; the save dialog and its question in Slovak.
 
+#include "dialog_language.h"
 #include "form_controls.h"
+#include "keep_picture.h"
 #include "kill_recorder.h"
 #include "program_state.h"
 #include "report_answerer.h"
+#include "text.h"
 #include "unit1.h"
+
+#include "program/keep.h"
+#include "program/picture_commands.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -33,6 +42,8 @@ struct Decoded {
     QString header;
     QByteArray pixels;
 };
+
+constexpr int kHour = 3600 * 1000;
 
 Decoded DecodeWithPil(const QString& path) {
     QProcess python;
@@ -124,9 +135,9 @@ QByteArray RgbBytes(const QImage& image) {
 
 enum class Failure { ReadOnlyFolder, ReadOnlyFolderWithFile, DiskFullWithFile, MissingFolder };
 
-// The file dialog as a user answers it: what it suggested, then `choose` typed in as the
-// file name, or cancelled when `choose` is empty. A question the dialog asks (replace an
-// existing file?) is answered No, and then the dialog is cancelled.
+// The file dialog as a user answers it: what it offered, then `choose` typed in as the file
+// name, or cancelled when `choose` is empty. A question the dialog asks (replace an existing
+// file?) is answered No, and then the dialog is cancelled.
 class DialogAnswerer : public QObject {
 public:
     explicit DialogAnswerer(QString choose) : choose_(std::move(choose)) {
@@ -136,28 +147,40 @@ public:
 
     QStringList suggested;
     QStringList titles;
-    QStringList questions;
+    QStringList buttons;   // the dialog's, in order
+    QStringList labels;    // the dialog's captions
+    QStringList questions; // the text, then the buttons
+    int closed = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (auto* question = qobject_cast<QMessageBox*>(watched);
-            question && event->type() == QEvent::Show && dialog_) {
-            questions << question->text();
+            question && event->type() == QEvent::Show && dialog_ &&
+            question->parentWidget() == dialog_) {
             QTimer::singleShot(0, question, [this, question] {
+                questions << question->text();
+                for (QAbstractButton* b : question->buttons())
+                    questions << b->text();
                 question->button(QMessageBox::No)->click();
                 if (dialog_) QTimer::singleShot(0, dialog_, [this] { dialog_->reject(); });
             });
         }
         auto* dialog = qobject_cast<QFileDialog*>(watched);
-        if (dialog && event->type() == QEvent::Show) dialog_ = dialog;
-        if (dialog && event->type() == QEvent::Show)
+        if (dialog && event->type() == QEvent::Hide) ++closed;
+        if (dialog && event->type() == QEvent::Show) {
+            dialog_ = dialog;
             QTimer::singleShot(0, dialog, [this, dialog] {
                 suggested << dialog->selectedFiles().value(0);
                 titles << dialog->windowTitle();
+                for (QAbstractButton* b : dialog->findChild<QDialogButtonBox*>()->buttons())
+                    buttons << b->text();
+                for (QLabel* l : dialog->findChildren<QLabel*>())
+                    labels << l->text();
                 if (choose_.isEmpty()) return dialog->reject();
                 dialog->selectFile(choose_);
                 static_cast<QDialog*>(dialog)->accept(); // as the Save button does
             });
+        }
         return false;
     }
 
@@ -166,39 +189,75 @@ private:
     QPointer<QFileDialog> dialog_;
 };
 
-// A menu as a user answers it: what it offered, then item `item` chosen with the keyboard
-// (Escape for -1).
+// The picture's menu as a user answers it: what it offered and where, then the item with
+// the access key `key` chosen from the keyboard (Escape for 0).
 class MenuAnswerer : public QObject {
 public:
-    explicit MenuAnswerer(int item) : item_(item) {
+    explicit MenuAnswerer(char key) : key_(key) {
         QApplication::instance()->installEventFilter(this);
     }
     ~MenuAnswerer() override { QApplication::instance()->removeEventFilter(this); }
 
-    QStringList offered;
+    QStringList offered; // "-" for a separator, "(off)" after a disabled item
+    QPoint at;
+    int shown = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* menu = qobject_cast<QMenu*>(watched);
         if (menu && event->type() == QEvent::Show)
             QTimer::singleShot(0, menu, [this, menu] {
+                ++shown;
+                at = menu->pos();
                 for (QAction* a : menu->actions())
-                    offered << a->text() + u'\t' + a->shortcut().toString();
-                if (item_ < 0) return QTest::keyClick(menu, Qt::Key_Escape);
-                for (int i = 0; i <= item_; ++i)
-                    QTest::keyClick(menu, Qt::Key_Down);
-                QTest::keyClick(menu, Qt::Key_Return);
+                    offered << (a->isSeparator() ? QStringLiteral("-")
+                                                 : a->text() + (a->isEnabled() ? "" : "(off)"));
+                if (key_ == 0) return QTest::keyClick(menu, Qt::Key_Escape);
+                QTest::keyClick(menu, key_);
             });
         return false;
     }
 
 private:
-    int item_;
+    char key_;
 };
+
+// The menu as the program's table makes it: each command, its access key and shortcut.
+QStringList MenuOfTheTable(bool canUndo, bool canRedo) {
+    QStringList items;
+    int group = -1;
+    for (const program::PictureCommand& c : program::kPictureCommands) {
+        if (group >= 0 && group != c.Group) items << QStringLiteral("-");
+        group = c.Group;
+        const bool enabled = c.Id == program::PictureCommandId::Undo   ? canUndo
+                             : c.Id == program::PictureCommandId::Redo ? canRedo
+                                                                       : true;
+        items << FromUtf8(program::CaptionWithAccessKey(c)) + u'\t' + FromUtf8(c.Shortcut) +
+                     (enabled ? "" : "(off)");
+    }
+    return items;
+}
+
+// The pictures' pixels alone: undo takes back what a step painted, not the pen it left. Says
+// where they differ when `tell`.
+bool SamePixels(const picture::TCanvas& a, const picture::TCanvas& b, bool tell = true) {
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.PixelAt(x, y) != b.PixelAt(x, y)) {
+                if (tell) qWarning("pixel (%d, %d) differs", x, y);
+                return false;
+            }
+    return true;
+}
+
+char AccessKey(program::PictureCommandId id) {
+    return char(std::tolower(program::PictureCommandOf(id).AccessKey));
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(program::FailureReason)
 
 class KeepTest : public QObject {
     Q_OBJECT
@@ -211,16 +270,22 @@ private slots:
     void savedFileIsThePicture();
     void failedSaveLosesNothing_data();
     void failedSaveLosesNothing();
-    void copyPutsThePictureOnTheClipboard();
+    void failedSaveSaysWhy();
     void ctrlCInAFieldCopiesItsText();
     void eachWayReachesItsCommand_data();
     void eachWayReachesItsCommand();
+    void undoAndRedoChangeThePictureAlone_data();
+    void undoAndRedoChangeThePictureAlone();
+    void menuShowsTheTableAndOpensAtThePictureForTheKeyboard();
     void shiftF10InAFieldOpensTheFieldsOwnMenu();
+    void heldCtrlSOpensOneDialog();
     void saveDialogSuggestsPicturesThenTheLastFolder();
-    void nameWithoutExtensionAsksBeforeReplacing();
+    void saveDialogAndItsQuestionSpeakSlovak();
 
 private:
     void DrawSome();
+    // Until the program has had every answer it waits for.
+    bool Settled() const;
     // The picture, P, the random source and the timer as they were before.
     void CheckNothingElseChanged();
 
@@ -238,6 +303,8 @@ void KeepTest::initTestCase() {
     qputenv("HOME", QFile::encodeName(home_.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(".config")));
     QVERIFY(QDir(home_.path()).mkpath(QStringLiteral("Pictures")));
+    // As the program starts, whatever the desktop's language (the test runs with LANG=C).
+    QVERIFY(SpeakSlovakInDialogs(*QCoreApplication::instance()));
 }
 
 void KeepTest::init() {
@@ -252,9 +319,15 @@ void KeepTest::cleanup() {
     form_.reset();
 }
 
-// A few butterflies, and a gradual run going that must keep its ticks.
+bool KeepTest::Settled() const {
+    return QTest::qWaitFor([this] { return !form_->Program().Busy(); }, 10000);
+}
+
+// A few butterflies, and a gradual run going that must keep its ticks: its timer due in an
+// hour, so no tick of its own comes while a test looks.
 void KeepTest::DrawSome() {
     const FormControls c = Controls(*form_);
+    c.Timer1->setInterval(kHour);
     form_->Button1Click();
     c.Edit1->setText(QStringLiteral("12"));
     form_->Button3Click();
@@ -272,13 +345,13 @@ void KeepTest::CheckNothingElseChanged() {
     QVERIFY(SameSource(form_->Program().RandomSource(), source_));
     QCOMPARE(form_->Program().P(), p_);
     QVERIFY(Controls(*form_).Timer1->isActive());
-    QCOMPARE(Controls(*form_).Timer1->interval(), 1000);
+    QCOMPARE(Controls(*form_).Timer1->interval(), kHour);
 }
 
 void KeepTest::savedFileIsThePicture() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("motýle.png"));
-    QVERIFY(form_->SavePictureTo(path));
+    QCOMPARE(SavePicturePng(form_->Program().Picture(), path), program::Outcome::Done());
 
     const Decoded d = DecodeWithPil(path);
     QCOMPARE(d.header, QStringLiteral("518 407 RGB"));
@@ -291,14 +364,21 @@ void KeepTest::savedFileIsThePicture() {
 
 void KeepTest::failedSaveLosesNothing_data() {
     QTest::addColumn<Failure>("failure");
-    QTest::newRow("read-only folder") << Failure::ReadOnlyFolder;
-    QTest::newRow("read-only folder, the file already there") << Failure::ReadOnlyFolderWithFile;
-    QTest::newRow("disk full, the file already there") << Failure::DiskFullWithFile;
-    QTest::newRow("folder that does not exist") << Failure::MissingFolder;
+    QTest::addColumn<program::FailureReason>("reason");
+    QTest::newRow("read-only folder")
+        << Failure::ReadOnlyFolder << program::FailureReason::NoPermission;
+    QTest::newRow("read-only folder, the file already there")
+        << Failure::ReadOnlyFolderWithFile << program::FailureReason::NoPermission;
+    QTest::newRow("disk full, the file already there")
+        << Failure::DiskFullWithFile << program::FailureReason::DiskFull;
+    QTest::newRow("folder that does not exist")
+        << Failure::MissingFolder << program::FailureReason::FolderMissing;
 }
 
+// Each failure is told by its reason, and leaves what was there.
 void KeepTest::failedSaveLosesNothing() {
     QFETCH(Failure, failure);
+    QFETCH(program::FailureReason, reason);
     QTemporaryDir top;
     QVERIFY(QFile::setPermissions(top.path(), QFile::permissions(top.path()) | QFile::ExeOther |
                                                   QFile::ReadOther));
@@ -320,25 +400,19 @@ void KeepTest::failedSaveLosesNothing() {
                                       : QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                             QFile::ExeOther));
 
-    ReportAnswerer answerer(&PressOk);
-    bool saved = true;
+    program::Outcome outcome;
     if (failure == Failure::DiskFullWithFile) {
         DiskFullAt full(1024);
-        saved = form_->SavePictureTo(path);
+        outcome = SavePicturePng(form_->Program().Picture(), path);
     } else {
         AsOrdinaryUser user;
-        saved = form_->SavePictureTo(path);
+        outcome = SavePicturePng(form_->Program().Picture(), path);
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QVERIFY(!saved);
-    QCOMPARE(answerer.reports.size(), 1);
-    QCOMPARE(answerer.reports[0].title, QStringLiteral("Obrázok"));
-    const QString sentence = QStringLiteral("Obrázok sa nepodarilo uložiť.\n\n");
-    QVERIFY2(answerer.reports[0].text.startsWith(sentence) &&
-                 answerer.reports[0].text.size() > sentence.size(),
-             qPrintable(answerer.reports[0].text)); // with the system's reason
-    QCOMPARE(answerer.reports[0].icon, QMessageBox::Warning);
+    QCOMPARE(outcome.What, program::Outcome::Kind::Failed);
+    QCOMPARE(outcome.Reason, reason);
+    QVERIFY(!outcome.SystemText.empty()); // the system's words, for a reason of no name
     if (fileThere) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -352,17 +426,33 @@ void KeepTest::failedSaveLosesNothing() {
     CheckNothingElseChanged();
 }
 
-void KeepTest::copyPutsThePictureOnTheClipboard() {
-    QApplication::clipboard()->setText(QStringLiteral("something else"));
-    form_->CopyPicture();
-    const QImage held = QApplication::clipboard()->image();
-    QCOMPARE(held.size(), QSize(518, 407));
-    const QString difference = DifferenceFrom(*picture_, RgbBytes(held));
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+// The whole way: the key, the dialog, the write, and the message that says why it failed.
+void KeepTest::failedSaveSaysWhy() {
+    QTemporaryDir top;
+    QVERIFY(QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
+    ReportAnswerer messages(&PressOk);
+    {
+        AsOrdinaryUser user;
+        DialogAnswerer dialog(top.filePath(QStringLiteral("kresba.png")));
+        Controls(*form_).Button1->setFocus();
+        QTest::keyClick(Controls(*form_).Button1, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(messages.reports.size(), 1);
+        QVERIFY(Settled());
+    }
+    QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const Report& r = messages.reports[0];
+    QCOMPARE(r.title, FromUtf8(program::kKeepFailedTitle));
+    QCOMPARE(r.text, FromUtf8(program::SaveFailedMessage(program::FailureReason::NoPermission)));
+    QCOMPARE(r.icon, QMessageBox::Warning);
+    QCOMPARE(r.buttons, QMessageBox::Ok);
+    QVERIFY(r.plainText);
+    QVERIFY(r.windowModal);
+    QVERIFY(!QFile::exists(top.filePath(QStringLiteral("kresba.png"))));
     CheckNothingElseChanged();
 }
 
-// In a field Ctrl+C is the field's: its selected text goes to the clipboard, not the picture.
+// In a field with text selected, Ctrl+C is the field's: its text goes to the clipboard.
 void KeepTest::ctrlCInAFieldCopiesItsText() {
     const FormControls c = Controls(*form_);
     QApplication::clipboard()->clear();
@@ -374,37 +464,45 @@ void KeepTest::ctrlCInAFieldCopiesItsText() {
     QVERIFY(!ClipboardHasImage());
 }
 
-// How a user gives a command, and which command it gives.
-enum class Way { CtrlS, CtrlC, RightClick, MenuKey, ShiftF10 };
+// How a user gives a command.
+enum class Way { Key, RightClick, MenuKey, ShiftF10 };
 Q_DECLARE_METATYPE(Way)
 
 void KeepTest::eachWayReachesItsCommand_data() {
     QTest::addColumn<Way>("way");
-    QTest::addColumn<int>("item");   // in the menu; -1 for a shortcut
-    QTest::addColumn<bool>("saves"); // else copies
-    QTest::newRow("Ctrl+S") << Way::CtrlS << -1 << true;
-    QTest::newRow("Ctrl+C") << Way::CtrlC << -1 << false;
-    QTest::newRow("right-click on the picture, first item") << Way::RightClick << 0 << true;
-    QTest::newRow("right-click on the picture, second item") << Way::RightClick << 1 << false;
-    QTest::newRow("Menu key, first item") << Way::MenuKey << 0 << true;
-    QTest::newRow("Shift+F10, second item") << Way::ShiftF10 << 1 << false;
+    QTest::addColumn<QString>("focus"); // the control that has the focus
+    QTest::addColumn<int>("key");       // with Ctrl, for Way::Key
+    QTest::addColumn<char>("item");     // the menu item's access key
+    QTest::addColumn<bool>("saves");    // else copies
+    const auto key = [](char k) { return int(Qt::Key_A) + (k - 'a'); };
+    const char save = AccessKey(program::PictureCommandId::Save);
+    const char copy = AccessKey(program::PictureCommandId::Copy);
+    QTest::newRow("Ctrl+S") << Way::Key << "Button1" << key('s') << '\0' << true;
+    QTest::newRow("Ctrl+S in a field") << Way::Key << "Edit2" << key('s') << '\0' << true;
+    QTest::newRow("Ctrl+C") << Way::Key << "Button1" << key('c') << '\0' << false;
+    QTest::newRow("Ctrl+C in a field with nothing selected")
+        << Way::Key << "Edit1" << key('c') << '\0' << false;
+    QTest::newRow("right-click, save") << Way::RightClick << "Edit1" << 0 << save << true;
+    QTest::newRow("right-click, copy") << Way::RightClick << "Button1" << 0 << copy << false;
+    QTest::newRow("Menu key, save") << Way::MenuKey << "Button4" << 0 << save << true;
+    QTest::newRow("Shift+F10, copy") << Way::ShiftF10 << "Button1" << 0 << copy << false;
 }
 
 void KeepTest::eachWayReachesItsCommand() {
     QFETCH(Way, way);
-    QFETCH(int, item);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(char, item);
     QFETCH(bool, saves);
     const FormControls c = Controls(*form_);
     QApplication::clipboard()->clear();
     DialogAnswerer dialog({}); // cancelled: nothing is saved
     MenuAnswerer menu(item);
-    c.Button1->setFocus();
+    auto* focused = form_->findChild<QWidget*>(focus);
+    focused->setFocus();
     switch (way) {
-    case Way::CtrlS:
-        QTest::keyClick(c.Button1, Qt::Key_S, Qt::ControlModifier);
-        break;
-    case Way::CtrlC:
-        QTest::keyClick(c.Button1, Qt::Key_C, Qt::ControlModifier);
+    case Way::Key:
+        QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
         break;
     case Way::RightClick: {
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(100, 100),
@@ -412,56 +510,177 @@ void KeepTest::eachWayReachesItsCommand() {
         QApplication::sendEvent(c.Image1, &e);
         break;
     }
-    case Way::MenuKey: {
-        // What the window system sends the focused control for the Menu key.
-        QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
-        QApplication::sendEvent(c.Button1, &e);
+    case Way::MenuKey:
+        QTest::keyClick(focused, Qt::Key_Menu);
         break;
-    }
     case Way::ShiftF10:
-        QTest::keyClick(c.Button1, Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
         break;
     }
-    if (item >= 0)
-        QCOMPARE(menu.offered, QStringList({QStringLiteral("Uložiť obrázok…\tCtrl+S"),
-                                            QStringLiteral("Kopírovať obrázok\tCtrl+C")}));
+    if (saves) QTRY_COMPARE(dialog.closed, 1);
+    QVERIFY(Settled());
+    QCOMPARE(menu.shown, item ? 1 : 0);
     QCOMPARE(dialog.suggested.size(), saves ? 1 : 0);
-    if (saves) QCOMPARE(dialog.titles[0], QStringLiteral("Uložiť obrázok"));
+    if (saves)
+        QCOMPARE(dialog.titles[0], FromUtf8(program::DialogTitle(program::PictureCommandOf(
+                                       program::PictureCommandId::Save))));
     QCOMPARE(ClipboardHasImage(), !saves);
+    if (!saves) {
+        const QString difference =
+            DifferenceFrom(*picture_, RgbBytes(QApplication::clipboard()->image()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+    CheckNothingElseChanged();
+}
+
+// Undo and redo by each of their keys and items, and Ctrl+Z in a field for the field.
+void KeepTest::undoAndRedoChangeThePictureAlone_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("undoneFirst"); // by Ctrl+Z
+    QTest::addColumn<int>("key");         // with Ctrl; 0: the menu's item
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<char>("item");
+    QTest::addColumn<int>("back"); // the picture this many steps back; -1: the field's undo
+    const char undo = AccessKey(program::PictureCommandId::Undo);
+    const char redo = AccessKey(program::PictureCommandId::Redo);
+    const int z = Qt::Key_Z, y = Qt::Key_Y;
+    QTest::newRow("Ctrl+Z") << "Button1" << 0 << z << false << '\0' << 1;
+    QTest::newRow("Ctrl+Y") << "Button2" << 2 << y << false << '\0' << 1;
+    QTest::newRow("Ctrl+Shift+Z") << "Button2" << 2 << z << true << '\0' << 1;
+    QTest::newRow("the menu's undo") << "Button1" << 0 << 0 << false << undo << 1;
+    QTest::newRow("the menu's redo") << "Button1" << 2 << 0 << false << redo << 1;
+    QTest::newRow("Ctrl+Z in a field") << "Edit1" << 0 << z << false << '\0' << -1;
+}
+
+void KeepTest::undoAndRedoChangeThePictureAlone() {
+    QFETCH(QString, focus);
+    QFETCH(int, undoneFirst);
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(char, item);
+    QFETCH(int, back);
+    const FormControls c = Controls(*form_);
+    c.Timer1->stop(); // no tick between the steps
+    // Three steps: the pictures after each.
+    std::vector<picture::TCanvas> after{form_->Program().Picture()};
+    for (int i = 0; i < 2; ++i) {
+        // A butterfly wholly off the picture changes nothing, and is no step.
+        do
+            form_->Button1Click();
+        while (SamePixels(form_->Program().Picture(), after.back(), false));
+        after.push_back(form_->Program().Picture());
+    }
+    const picture::TRandom source = form_->Program().RandomSource();
+    c.Edit1->setText(QString());
+    c.Edit1->setFocus();
+    QTest::keyClicks(c.Edit1, QStringLiteral("7"));
+    auto* focused = form_->findChild<QWidget*>(focus);
+    focused->setFocus();
+    for (int i = 0; i < undoneFirst; ++i)
+        QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+    MenuAnswerer menu(item);
+    if (item)
+        QTest::keyClick(focused, Qt::Key_Menu);
+    else
+        QTest::keyClick(focused, Qt::Key(key),
+                        shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    QVERIFY(Settled());
+    QCOMPARE(menu.shown, item ? 1 : 0);
+
+    if (back < 0) {
+        QCOMPARE(c.Edit1->text(), QString());
+        QVERIFY(SamePixels(form_->Program().Picture(), after.back()));
+    } else {
+        QCOMPARE(c.Edit1->text(), QStringLiteral("7"));
+        QVERIFY(
+            SamePixels(form_->Program().Picture(), after[after.size() - 1 - std::size_t(back)]));
+    }
+    // The picture on the screen, and what it tells, follow; nothing else moves.
+    const QImage shown = c.Image1->grab().toImage();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFF) !=
+                (form_->Program().Picture().PixelAt(x, y) & 0xFFFFFF))
+                QFAIL(qPrintable(QStringLiteral("screen pixel (%1, %2) differs").arg(x).arg(y)));
+    QVERIFY(SameSource(form_->Program().RandomSource(), source));
+}
+
+void KeepTest::menuShowsTheTableAndOpensAtThePictureForTheKeyboard() {
+    const FormControls c = Controls(*form_);
+    MenuAnswerer menu(0);
+    c.Button3->setFocus();
+    QTest::keyClick(c.Button3, Qt::Key_Menu);
+    QVERIFY(Settled());
+    QCOMPARE(menu.shown, 1);
+    QCOMPARE(menu.offered, MenuOfTheTable(true, false));
+    QCOMPARE(menu.at,
+             c.Image1->mapToGlobal(QPoint(program::kKeyboardMenuAt.X, program::kKeyboardMenuAt.Y)));
     CheckNothingElseChanged();
 }
 
 void KeepTest::shiftF10InAFieldOpensTheFieldsOwnMenu() {
     const FormControls c = Controls(*form_);
-    MenuAnswerer menu(-1);
-    c.Edit2->setFocus();
-    QTest::keyClick(c.Edit2, Qt::Key_F10, Qt::ShiftModifier);
-    QTRY_VERIFY(!menu.offered.isEmpty()); // the field's menu does not block
-    QVERIFY2(!menu.offered.join(u'\n').contains(QStringLiteral("obrázok")),
-             qPrintable(menu.offered.join(u'\n')));
+    MenuAnswerer menu(0);
+    for (const auto key : {Qt::Key_F10, Qt::Key_Menu}) {
+        c.Edit2->setFocus();
+        if (key == Qt::Key_F10)
+            QTest::keyClick(c.Edit2, Qt::Key_F10, Qt::ShiftModifier);
+        else // as the window system sends it for the Menu key
+            QApplication::sendEvent(c.Edit2, std::make_unique<QContextMenuEvent>(
+                                                 QContextMenuEvent::Keyboard, QPoint(2, 2))
+                                                 .get());
+        QTRY_VERIFY(!menu.offered.isEmpty()); // the field's menu does not block
+        QVERIFY2(!menu.offered.join(u'\n').contains(QStringLiteral("obrázok")),
+                 qPrintable(menu.offered.join(u'\n')));
+        QVERIFY(!form_->Program().Busy());
+        menu.offered.clear();
+    }
+    CheckNothingElseChanged();
+}
+
+// A held key repeats: the dialog it opened is not opened again behind it.
+void KeepTest::heldCtrlSOpensOneDialog() {
+    const FormControls c = Controls(*form_);
+    DialogAnswerer dialog({});
+    c.Button1->setFocus();
+    for (const bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"),
+                        repeat);
+        QApplication::sendEvent(c.Button1, &press);
+    }
+    QTRY_COMPARE(dialog.closed, 1);
+    QVERIFY(Settled());
+    QCOMPARE(dialog.suggested.size(), 1);
     CheckNothingElseChanged();
 }
 
 void KeepTest::saveDialogSuggestsPicturesThenTheLastFolder() {
     QTemporaryDir elsewhere;
+    const FormControls c = Controls(*form_);
+    c.Button1->setFocus();
     {
         DialogAnswerer dialog(elsewhere.filePath(QStringLiteral("kresba")));
-        form_->SavePictureAs();
+        QTest::keyClick(c.Button1, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(dialog.closed, 1);
+        QVERIFY(Settled());
         QCOMPARE(dialog.suggested,
                  QStringList{home_.filePath(QStringLiteral("Pictures/motýle.png"))});
     }
     QVERIFY(QFile::exists(elsewhere.filePath(QStringLiteral("kresba.png"))));
     {
         DialogAnswerer dialog({});
-        form_->SavePictureAs();
+        QTest::keyClick(c.Button1, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(dialog.closed, 1);
+        QVERIFY(Settled());
         QCOMPARE(dialog.suggested, QStringList{elsewhere.filePath(QStringLiteral("motýle.png"))});
     }
     CheckNothingElseChanged();
 }
 
-// A name typed without its extension still names the existing "kresba.png": the dialog asks
-// before replacing it, and No keeps it whole.
-void KeepTest::nameWithoutExtensionAsksBeforeReplacing() {
+// Qt's dialog in the window's language, its standard buttons too, under LANG=C. A name typed
+// without its extension still names the existing "kresba.png": the dialog asks before
+// replacing it, and No keeps it whole.
+void KeepTest::saveDialogAndItsQuestionSpeakSlovak() {
     QTemporaryDir elsewhere;
     const QString existing = elsewhere.filePath(QStringLiteral("kresba.png"));
     {
@@ -469,13 +688,17 @@ void KeepTest::nameWithoutExtensionAsksBeforeReplacing() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("an earlier drawing");
     }
-    {
-        DialogAnswerer dialog(elsewhere.filePath(QStringLiteral("kresba")));
-        form_->SavePictureAs();
-        QCOMPARE(dialog.questions.size(), 1);
-        QVERIFY2(dialog.questions[0].contains(QStringLiteral("kresba.png")),
-                 qPrintable(dialog.questions[0]));
-    }
+    DialogAnswerer dialog(elsewhere.filePath(QStringLiteral("kresba")));
+    Controls(*form_).Button1->setFocus();
+    QTest::keyClick(Controls(*form_).Button1, Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(dialog.closed, 1);
+    QVERIFY(Settled());
+    QCOMPARE(dialog.buttons, QStringList({QStringLiteral("&Uložiť"), QStringLiteral("Zrušiť")}));
+    QVERIFY2(dialog.labels.contains(QStringLiteral("Hľadať v:")),
+             qPrintable(dialog.labels.join('|')));
+    QCOMPARE(dialog.questions,
+             QStringList({QStringLiteral("kresba.png už existuje.\nChcete ho nahradiť?"),
+                          QStringLiteral("&Áno"), QStringLiteral("&Nie")}));
     QFile file(existing);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("an earlier drawing"));

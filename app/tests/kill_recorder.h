@@ -1,7 +1,7 @@
 #pragma once
 // Ending the program, counted instead of done, so tests can answer a report with Cancel.
 
-#include "error_report.h"
+#include "report_box.h"
 
 // Times the program would have ended since the count was last reset.
 inline int kills = 0;

@@ -1,8 +1,8 @@
 // A long random run of clicks, typed counts, Enter presses and ticks, checked after every
 // step against a small model of what the program must hold: P, whether the timer runs, how
-// many butterflies have been painted, the count fields and the reports shown.
+// many butterflies have been painted, the count fields and the reports shown (none while
+// the user is mending the target in Edit2).
 
-#include "error_report.h"
 #include "form_controls.h"
 #include "kill_recorder.h"
 #include "program_state.h"
@@ -86,6 +86,9 @@ struct Model {
     QString lastReport; // the first line of the last report shown
     // Edit2's text at the last report of a tick in this run: not reported again.
     std::optional<QString> reportedTarget;
+    // Edit2's text when the run was last started: another, while Edit2 has the focus, is
+    // being mended and not reported.
+    QString startedTarget;
 
     void Paint(int n) {
         for (int i = 0; i < 6 * n; ++i)
@@ -154,12 +157,14 @@ void ModelTest::AtOnce() {
 }
 
 void ModelTest::Tick() {
+    const bool mending =
+        Controls(*form_).Edit2->hasFocus() && model_.edit2.text != model_.startedTarget;
     form_->Timer1Timer();
     Reseed(true);
     model_.Paint(1);
     ++model_.P;
     if (!model_.edit2.value) {
-        if (model_.reportedTarget != model_.edit2.text) {
+        if (!mending && model_.reportedTarget != model_.edit2.text) {
             model_.Reported(model_.edit2.text);
             model_.reportedTarget = model_.edit2.text;
         }
@@ -170,12 +175,14 @@ void ModelTest::Tick() {
 }
 
 void ModelTest::Type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
 }
 
 void ModelTest::Enter(QLineEdit* edit) {
+    edit->setFocus();
     if (rng_() % 2)
         QTest::keyClick(edit, Qt::Key_Return);
     else
@@ -204,12 +211,14 @@ QString ModelTest::Step(Action action) {
         model_.timerOn = true;
         model_.P = 0;
         model_.reportedTarget.reset();
+        model_.startedTarget = model_.edit2.text;
         return QStringLiteral("click motýľov postupne");
     case Action::EnterSecond:
         Enter(Controls(*form_).Edit2);
         model_.timerOn = true;
         model_.P = 0;
         model_.reportedTarget.reset();
+        model_.startedTarget = model_.edit2.text;
         return QStringLiteral("Enter in Edit2");
     case Action::TypeFirst: {
         const QString text = kFirstTexts[qsizetype(rng_() % kFirstTexts.size())];
@@ -271,6 +280,8 @@ void ModelTest::randomUseMatchesModel() {
         const Action action = kMix[rng_() % kMix.size()];
         recent << QStringLiteral("%1: %2").arg(step).arg(Step(action));
         if (recent.size() > 12) recent.removeFirst();
+        // A report is answered before the next step, as its box keeps the window's input.
+        QVERIFY(ReportAnswered(*form_));
         const QString difference = Difference(action);
         QVERIFY2(difference.isEmpty(), qPrintable(difference + QStringLiteral("\nafter:\n  ") +
                                                   recent.join(QStringLiteral("\n  "))));

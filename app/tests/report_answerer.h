@@ -1,5 +1,7 @@
 #pragma once
-// Answering the program's error reports in tests, as a user at the screen would.
+// Answering the program's reports and messages in tests, as a user at the screen would.
+
+#include "unit1.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,61 +10,75 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <utility>
 
-// What an error report showed.
+// What a box showed.
 struct Report {
     QString title;
     QString text;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
+    QStringList buttonTexts; // in the box's order
     bool okIsDefault;
-    bool modal;
-    QRect geometry; // where the box stood on the screen
+    bool plainText;
+    bool windowModal; // modal to its window, which is Form1
+    QRect geometry;   // where the box stood on the screen
 };
 
-// While it lives, records every error report that opens and answers it with `answer`, from
-// inside the box's own modal loop. A report that opens while another is being answered is
-// recorded too, and let go with OK: tests count it as the fault it is.
+// While it lives, records every box that opens and, once it is on the screen, answers it
+// with `answer` (none: leaves it open for the test to answer).
 class ReportAnswerer : public QObject {
 public:
-    explicit ReportAnswerer(std::function<void(QMessageBox&)> answer) : answer_(std::move(answer)) {
+    explicit ReportAnswerer(std::function<void(QMessageBox&)> answer = {})
+        : answer_(std::move(answer)) {
         QApplication::instance()->installEventFilter(this);
     }
     ~ReportAnswerer() override { QApplication::instance()->removeEventFilter(this); }
 
     QList<Report> reports;
+    QList<QMessageBox*> open; // shown and not yet closed
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box && event->type() == QEvent::Show && !event->spontaneous())
-            QTimer::singleShot(0, box, [this, box] { Answer(*box); });
+        if (!box) return false;
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            open.append(box);
+            // Once the box has laid itself out.
+            QTimer::singleShot(0, box, [this, box] {
+                Record(*box);
+                if (answer_) answer_(*box);
+            });
+        } else if (event->type() == QEvent::Hide) {
+            open.removeAll(box);
+        }
         return false;
     }
 
 private:
-    void Answer(QMessageBox& box) {
-        reports.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+    void Record(QMessageBox& box) {
+        QStringList texts;
+        for (QAbstractButton* b : box.buttons())
+            texts << b->text();
+        reports.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(), texts,
                         box.defaultButton() == box.button(QMessageBox::Ok),
-                        box.isModal() && QApplication::activeModalWidget() == &box,
+                        box.textFormat() == Qt::PlainText,
+                        box.windowModality() == Qt::WindowModal && box.parentWidget() == Form1,
                         box.frameGeometry()});
-        if (answering_) {
-            box.button(QMessageBox::Ok)->click();
-            return;
-        }
-        answering_ = true;
-        answer_(box);
-        answering_ = false;
     }
 
     std::function<void(QMessageBox&)> answer_;
-    bool answering_ = false;
 };
 
 inline void PressOk(QMessageBox& box) {
     box.button(QMessageBox::Ok)->click();
+}
+
+// Waits until the program has taken the answer to its report.
+inline bool ReportAnswered(const TForm1& form) {
+    return QTest::qWaitFor([&] { return !form.Program().ReportOpen(); }, 10000);
 }

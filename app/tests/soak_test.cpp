@@ -1,13 +1,14 @@
 // Gradual drawing left running with a target that is not a number, as a classroom computer
 // may be left for a day: every tick draws, counts and fails, nobody answers the report for
-// minutes at a time, and someone now and then types another bad target, which is reported
-// again.
+// minutes at a time while the ticks go on behind it, and someone now and then types another
+// bad target, which is reported again.
 
-#include "error_report.h"
 #include "form_controls.h"
 #include "kill_recorder.h"
 #include "report_answerer.h"
 #include "unit1.h"
+
+#include "program/history.h"
 
 #include <QApplication>
 #include <QTest>
@@ -35,9 +36,9 @@ constexpr int kTicks = 100000;
 constexpr int kTicksPerReport = 100;
 // From here on the heap must stay where it is: caches have filled by then.
 constexpr int kSettledTick = 10000;
-// Room for the allocator's own bookkeeping: from tick 10000 on the heap grew by about 20 KB
-// offscreen and 40 KB on an X server. A leak of 3 bytes a tick, or of 0.3 KB a report (900
-// reports), goes past it.
+// Room for the allocator's own bookkeeping: from tick 10000 on the heap, less the undo
+// history, grew by about 20 KB offscreen and 40 KB on an X server. A leak of 3 bytes a tick,
+// or of 0.3 KB a report (900 reports), goes past it.
 constexpr std::size_t kHeapSlack = std::size_t{256} << 10;
 // The heap is measured between reports, with none open.
 static_assert(kSettledTick % kTicksPerReport == 0 && kTicks % kTicksPerReport == 0);
@@ -52,6 +53,12 @@ std::size_t HeapInUse() {
     const struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;
 #endif
+}
+
+// The heap but for the undo history, which fills up to its own bound as the run draws.
+std::size_t HeapBesidesHistory(const TForm1& form) {
+    const std::size_t heap = HeapInUse();
+    return heap - form.Program().History().MemoryUsed();
 }
 
 } // namespace
@@ -95,14 +102,8 @@ void SoakTest::badTargetTicksOnWithFlatMemoryAndOneReportAtATime() {
     // Every tick behind an open report fails too; none of them may open a second one.
     // A report is answered only once it is on the screen, as its user would see it: what
     // drawing it costs must show in the heap too.
+    ReportAnswerer answerer; // answered here
     int unseenReports = 0;
-    ReportAnswerer answerer([&](QMessageBox& box) {
-        if (!QTest::qWaitForWindowExposed(&box)) ++unseenReports;
-        check(); // the tick that opened the report has counted already
-        for (int i = 1; i < kTicksPerReport; ++i)
-            tick();
-        PressOk(box);
-    });
 
     std::size_t settledHeap = 0;
     qsizetype settledWidgets = 0;
@@ -110,13 +111,23 @@ void SoakTest::badTargetTicksOnWithFlatMemoryAndOneReportAtATime() {
         // A text already reported is not reported again: each report needs a new one.
         Controls(form).Edit2->setText(ticks / kTicksPerReport % 2 ? QStringLiteral("y")
                                                                   : QStringLiteral("x"));
-        tick(); // opens the report, and the ticks behind it run before it returns
-        QVERIFY2(answerer.reports.size() == 1, qPrintable(QStringLiteral("%1 reports up to tick %2")
-                                                              .arg(answerer.reports.size())
-                                                              .arg(ticks)));
+        tick(); // opens the report, and returns at once
+        QVERIFY2(
+            answerer.open.size() == 1,
+            qPrintable(
+                QStringLiteral("%1 reports open at tick %2").arg(answerer.open.size()).arg(ticks)));
+        QMessageBox* box = answerer.open[0];
+        if (!QTest::qWaitForWindowExposed(box)) ++unseenReports;
+        for (int i = 1; i < kTicksPerReport; ++i)
+            tick();
+        QVERIFY2(answerer.open.size() == 1 && answerer.open[0] == box,
+                 qPrintable(QStringLiteral("a second report by tick %1").arg(ticks)));
+        PressOk(*box);
+        QVERIFY(ReportAnswered(form));
+        QVERIFY(answerer.open.isEmpty());
         answerer.reports.clear();
         if (ticks == kSettledTick) {
-            settledHeap = HeapInUse();
+            settledHeap = HeapBesidesHistory(form);
             settledWidgets = QApplication::allWidgets().size();
         }
     }
@@ -125,8 +136,9 @@ void SoakTest::badTargetTicksOnWithFlatMemoryAndOneReportAtATime() {
     QCOMPARE(firstWrongTick, 0);
     QCOMPARE(form.Program().P(), kTicks);
     QVERIFY(Controls(form).Timer1->isActive());
+    const std::size_t heap = HeapBesidesHistory(form); // the last box deleted too
+    QVERIFY(form.Program().History().MemoryUsed() <= program::kHistoryBudget);
     QCOMPARE(QApplication::allWidgets().size(), settledWidgets);
-    const std::size_t heap = HeapInUse();
     QVERIFY2(heap < settledHeap + kHeapSlack,
              qPrintable(QStringLiteral("heap grew by %1 bytes from tick %2 to tick %3")
                             .arg(qint64(heap) - qint64(settledHeap))

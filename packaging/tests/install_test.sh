@@ -60,7 +60,9 @@ dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root/usr"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libc6 "$(sed -n 's/^BUTTERFLIES_FONT_PACKAGE:[A-Z]*=//p' "$build/CMakeCache.txt")"; do
+for d in libqt6widgets6 libqt6printsupport6 libc6 \
+    "$(sed -n 's/^BUTTERFLIES_FONT_PACKAGE:[A-Z]*=//p' "$build/CMakeCache.txt")" \
+    "$(sed -n 's/^BUTTERFLIES_QT_TRANSLATIONS_PACKAGE:[A-Z]*=//p' "$build/CMakeCache.txt")"; do
   [[ ", $depends," == *", $d"[\ ,]* ]] || fail "package does not depend on $d: $depends"
 done
 # Nothing but the program's files: no build leftovers, no headers or static libraries.

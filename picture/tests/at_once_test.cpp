@@ -1,11 +1,11 @@
 // The batch painter must be indistinguishable from painting the butterflies one by one.
 
-#include "figure_painter.h"
+#include "figure/figure_painter.h"
 #include "picture/at_once.h"
 #include "picture/butterfly.h"
 #include "reference_figure.h"
 #include "same.h"
-#include "stamp.h"
+#include "figure/stamp.h"
 
 #include <gtest/gtest.h>
 

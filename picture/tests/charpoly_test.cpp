@@ -1,7 +1,7 @@
 // The stored characteristic polynomial of MT19937, found afresh from the generator's output
 // by Berlekamp-Massey.
 
-#include "jump.h"
+#include "random/jump.h"
 #include "picture/random.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Jumping the random source ahead against stepping it and against the standard library's
 // MT19937.
 
-#include "jump.h"
+#include "random/jump.h"
 #include "picture/random.h"
 #include "same.h"
 

@@ -98,6 +98,8 @@ TEST(Layout, NamesEveryControlInSlovakAndTellsTheTwoChcemApart) {
     for (const program::Control& c : kControls) {
         SCOPED_TRACE(std::string(c.Name));
         EXPECT_FALSE(c.AccessibleName.empty());
+        // The picture's description is what it shows (PictureDescription).
+        EXPECT_EQ(c.AccessibleDescription.empty(), c.Kind == ControlKind::Image);
         if (!c.Caption.empty()) {
             EXPECT_EQ(c.AccessibleName, c.Caption);
         }

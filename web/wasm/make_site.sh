@@ -12,8 +12,10 @@ trap 'rm -rf "$work"' EXIT
 rm -rf "$site"
 mkdir -p "$site"
 
-"$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt" "$page/style.css" \
-  "$site/style.css"
+# The font keeps its file's name, as a WOFF2 file.
+font_file=$(basename "$font" .ttf).woff2
+"$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt" "$font_file" \
+  "$page/style.css" "$site/style.css"
 # What says which file failed to load is part of the page itself: it must work when every
 # other file fails.
 python3 - "$site/index.html" "$page/watch.js" <<'PY'
@@ -26,8 +28,6 @@ if text.count("@LOAD_WATCH@") != 1 or "</script" in watch:
 with open(page, "w", encoding="utf-8") as out:
     out.write(text.replace("@LOAD_WATCH@", watch))
 PY
-grep -q 'href="LiberationSans-Bold.woff2"' "$site/index.html" ||
-  { echo "the page does not ask for the caption font this site ships" >&2; exit 1; }
 # The browser's frame takes the colour the manifest gives an installed app.
 theme=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["theme_color"])' \
   "$page/manifest.webmanifest")
@@ -42,8 +42,8 @@ cp "$module_wasm" "$site/butterflies.wasm"
 
 # Only the letters the captions use.
 pyftsubset "$font" --text-file="$work/glyphs.txt" --flavor=woff2 \
-  --output-file="$site/LiberationSans-Bold.woff2"
-cp "$font_licence" "$site/LiberationSans-Bold.LICENSE.txt"
+  --output-file="$site/$font_file"
+cp "$font_licence" "$site/${font_file%.woff2}.LICENSE.txt"
 
 "$make_icons" "$work/icons" butterflies 192 512
 cp "$work/icons/192x192/apps/butterflies.png" "$site/icon-192.png"

@@ -1,8 +1,4 @@
 # The site in ${CMAKE_BINARY_DIR}/site: see make_site.sh.
-set(BUTTERFLIES_FONT /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf CACHE FILEPATH
-  "Liberation Sans Bold, the captions' font")
-set(BUTTERFLIES_FONT_LICENCE /usr/share/doc/fonts-liberation2/copyright CACHE FILEPATH
-  "The caption font's licence")
 # Two native tools of the main build: the page's markup from the layout, and the icons.
 set(BUTTERFLIES_MAKE_PAGE "" CACHE FILEPATH "The native build's make_page")
 set(BUTTERFLIES_MAKE_ICONS "" CACHE FILEPATH "The native build's make_icons")
@@ -18,7 +14,7 @@ file(GLOB page_files CONFIGURE_DEPENDS ${page}/*)
 add_custom_command(OUTPUT ${site}/sw.js
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/make_site.sh ${site} ${page} ${BUTTERFLIES_MAKE_PAGE} ${BUTTERFLIES_MAKE_ICONS}
     $<TARGET_FILE:butterflies> $<TARGET_FILE_DIR:butterflies>/butterflies.wasm
-    ${BUTTERFLIES_FONT} ${BUTTERFLIES_FONT_LICENCE}
+    ${BUTTERFLIES_CAPTION_FONT} ${BUTTERFLIES_CAPTION_FONT_LICENCE}
   DEPENDS butterflies ${page_files} ${CMAKE_CURRENT_SOURCE_DIR}/make_site.sh
     ${CMAKE_CURRENT_SOURCE_DIR}/stamp_site.sh
     ${BUTTERFLIES_MAKE_PAGE} ${BUTTERFLIES_MAKE_ICONS}

@@ -4,12 +4,16 @@
 // Usage: accessible_probe tree    one line per child window in window order:
 //                                 ROLE <tab> NAME <tab> DESCRIPTION
 //        accessible_probe focus   the name of the control that has the keyboard focus
+//        accessible_probe focus-text
+//                                 the text of the control that has the keyboard focus
+//        accessible_probe input   "enabled" when Form1 takes input, else "disabled"
 //        accessible_probe description-change SECONDS
 //                                 "ready" once listening, then the name of the first control
 //                                 that tells of a new description within SECONDS
 // Prints UTF-8; exits with 1 when Form1 or an answer is missing.
 
-#include "text.h"
+#include "platform/com.h"
+#include "platform/text.h"
 
 #include <windows.h>
 
@@ -19,13 +23,6 @@
 #include <string>
 
 namespace {
-
-struct ComApartment {
-    ComApartment() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-    ~ComApartment() { CoUninitialize(); }
-};
 
 class Accessible {
 public:
@@ -102,17 +99,38 @@ int Tree(HWND form) {
     return 0;
 }
 
-int Focus(HWND form) {
+// The control of Form1 that has the keyboard focus; nullptr, said on stderr, for none.
+HWND FocusedControl(HWND form) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info) || !info.hwndFocus ||
         GetParent(info.hwndFocus) != form) {
         std::fputs("no control of Form1 has the focus\n", stderr);
-        return 1;
+        return nullptr;
     }
-    const Accessible object(info.hwndFocus);
+    return info.hwndFocus;
+}
+
+int Focus(HWND form) {
+    const HWND focus = FocusedControl(form);
+    if (!focus) return 1;
+    const Accessible object(focus);
     if (!object) return 1;
     Print(object.Name() + "\n");
+    return 0;
+}
+
+int FocusText(HWND form) {
+    const HWND focus = FocusedControl(form);
+    if (!focus) return 1;
+    // Another process's control answers only a sent WM_GETTEXT with what it holds now.
+    std::wstring text(4096, L'\0');
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(focus, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, 10000, &length))
+        return 1;
+    text.resize(length);
+    Print(WideToUtf8(text) + "\n");
     return 0;
 }
 
@@ -158,9 +176,12 @@ int DescriptionChange(HWND form, int seconds) {
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc >= 2 ? argv[1] : L"";
-    if (!(argc == 2 && (command == L"tree" || command == L"focus")) &&
-        !(argc == 3 && command == L"description-change")) {
-        std::fputs("usage: accessible_probe tree|focus|description-change SECONDS\n", stderr);
+    const bool alone = argc == 2 && (command == L"tree" || command == L"focus" ||
+                                     command == L"focus-text" || command == L"input");
+    if (!alone && !(argc == 3 && command == L"description-change")) {
+        std::fputs("usage: accessible_probe tree|focus|focus-text|input|description-change "
+                   "SECONDS\n",
+                   stderr);
         return 2;
     }
     const HWND form = FindWindowW(nullptr, L"Form1");
@@ -170,5 +191,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     const ComApartment com;
     if (command == L"description-change") return DescriptionChange(form, _wtoi(argv[2]));
+    if (command == L"focus-text") return FocusText(form);
+    if (command == L"input") {
+        Print(IsWindowEnabled(form) ? "enabled\n" : "disabled\n");
+        return 0;
+    }
     return command == L"tree" ? Tree(form) : Focus(form);
 }

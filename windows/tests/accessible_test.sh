@@ -1,64 +1,46 @@
 #!/usr/bin/env bash
 # The Win32 window as a screen reader and a keyboard user meet it, under Wine on a real X
 # server: what MSAA tells of each control and in which order, where Tab goes, when focus
-# rectangles show, the picture's description after commands, and a gradual run with a bad
-# target that the user can still mend after the report.
+# rectangles show, the picture's frame on a window as white as the picture, the picture's
+# description after commands, and a gradual run with a bad target that the user can still
+# mend after the report.
 #
-# Usage: accessible_test.sh PROGRAM.exe PROBE.exe   (accessible_probe.cpp); needs $WINEPREFIX
+# Usage: accessible_test.sh PROGRAM.exe PROBE.exe LAYOUT_FACTS
+#        (accessible_probe.cpp, and the host tool); needs $WINEPREFIX
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must be set}"
-export WINEPREFIX WINEDEBUG=-all
+export WINEPREFIX
 program=$1
 probe=$2
+layout_facts=$3
+here=$(dirname "${BASH_SOURCE[0]}")
 
 work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
 listener_pid=""
-form=""
-
-# Client coordinates of the controls the test clicks or looks at.
-picture=(100 100)
-button1=(768 33)
-button2=(768 88)
-button4=(768 280)
-edit1=(663 179)
-edit2=(663 274)
-# The row a focus rectangle crosses in Button1 (4 pixels inside its top edge).
-button1_focus_row=120x1+710+21
-
-log() { echo "-- $*"; }
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 # shellcheck source=../../testing/processes.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../testing/processes.sh"
+source "$here/../../testing/processes.sh"
+# shellcheck source=wine_window.sh
+source "$here/wine_window.sh"
+
+# The prefix's button face colour before the test, which it gets back.
+face=""
 
 cleanup() {
     stop "$listener_pid"
-    stop "$app_pid"
-    end_wineserver
-    stop "$xvfb_pid"
+    stop_window
+    if [ -n "$face" ]; then
+        timeout 60 wine reg add 'HKCU\Control Panel\Colors' /v ButtonFace /t REG_SZ /d "$face" /f \
+            >/dev/null 2>&1 || true
+        end_wineserver
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-probe() { timeout 60 wine "$probe" "$@" 2>"$work/probe.log" | tr -d '\r'; }
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-form_shown() { form=$(window_named Form1) && [ -n "$form" ]; }
 report_shown() { [ -n "$(window_named butterflies)" ]; }
-click() { xdotool mousemove --window "$form" "$1" "$2" click 1; }
-
-focused_is() { [ "$(probe focus)" = "$1" ]; }
-# Waits until the control named $1 has the keyboard focus.
-wait_focus() {
-    wait_for 20 focused_is "$1" || fail "the focus is on \"$(probe focus)\", not on \"$1\""
-}
 
 # The picture's description, and the count it starts with.
-picture_description() { probe tree | head -n 1 | cut -f 3; }
+picture_description() { probe_says tree | head -n 1 | cut -f 3; }
 painted() { local d; d=$(picture_description) && echo "${d%% *}"; }
 described_as() { [ "$(picture_description)" = "$1" ]; }
 wait_description() {
@@ -66,10 +48,14 @@ wait_description() {
         fail "the picture is described as \"$(picture_description)\", not \"$1\""
 }
 
-# The number of colours along the row a focus rectangle on Button1 would cross.
+# The number of colours along the row a focus rectangle on Button1 would cross: 4 pixels
+# inside its top edge, clear of its frame.
 focus_row_colours() {
+    local b
+    read -ra b <<<"$(box Button1)"
     import -silent -window "$form" "png:$work/form.png" &&
-        convert "$work/form.png" -alpha off -crop "$button1_focus_row" +repage -format '%k' info:
+        convert "$work/form.png" -alpha off -crop "$((b[2] - 8))x1+$((b[0] + 6))+$((b[1] + 4))" \
+            +repage -format '%k' info:
 }
 
 start() {
@@ -77,17 +63,29 @@ start() {
     # Focus rectangles on demand, as Windows has it by default (Wine's prefix always shows them).
     timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v UserPreferencesMask /t REG_BINARY \
         /d 9e1e078012000000 /f >/dev/null 2>&1 || fail "the keyboard cue setting was not written"
-    start_xvfb "$work" || fail "no X server"
-    # The wineserver must serve this display, and its desktop must be up before the program
-    # asks where the screen is: a first program that shows nothing brings it up.
-    end_wineserver
-    probe focus >/dev/null || true
-    timeout 600 wine "$program" >"$work/app.log" 2>&1 &
-    app_pid=$!
-    wait_for 120 form_shown || fail "no window titled Form1 after 120 s"
-    # Ready once its controls answer.
-    wait_for 60 focused_is "Motýľ" || fail "Form1 does not answer: $(cat "$work/probe.log")"
-    log "program $app_pid shows Form1, its first button focused"
+    # A window as white as the picture, whose edge then needs a frame.
+    face=$(timeout 60 wine reg query 'HKCU\Control Panel\Colors' /v ButtonFace 2>/dev/null |
+        tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+    [ -n "$face" ] || fail "the prefix has no button face colour"
+    timeout 60 wine reg add 'HKCU\Control Panel\Colors' /v ButtonFace /t REG_SZ \
+        /d "255 255 255" /f >/dev/null 2>&1 || fail "the button face colour was not written"
+    start_window
+}
+
+# On a white window the picture has a one-pixel frame just outside its box, in the system's
+# text colour (black here).
+check_frame_on_a_white_window() {
+    local b line
+    read -ra b <<<"$(box Image1)"
+    import -silent -window "$form" "png:$work/form.png" || fail "Form1 could not be captured"
+    for line in "$((b[2] + 2))x1+$((b[0] - 1))+$((b[1] - 1))" \
+        "$((b[2] + 2))x1+$((b[0] - 1))+$((b[1] + b[3]))" \
+        "1x$((b[3] + 2))+$((b[0] - 1))+$((b[1] - 1))" \
+        "1x$((b[3] + 2))+$((b[0] + b[2]))+$((b[1] - 1))"; do
+        [ "$(convert "$work/form.png" -alpha off -crop "$line" +repage -format '%k %[hex:p{0,0}]' info:)" = \
+            "1 000000" ] || fail "the picture's frame is not black along $line"
+    done
+    log "on a white window the picture has a black one-pixel frame"
 }
 
 check_tree() {
@@ -110,7 +108,7 @@ check_tree() {
             "editable text" "Koľko motýľov postupne" \
             "Počet motýľov, pri ktorom sa postupné kreslenie zastaví"
     } >"$work/tree.expected"
-    probe tree >"$work/tree" || fail "the tree could not be read: $(cat "$work/probe.log")"
+    probe_says tree >"$work/tree" || fail "the tree could not be read: $(cat "$work/probe.log")"
     diff "$work/tree.expected" "$work/tree" >&2 ||
         fail "screen readers are told otherwise (- expected, + told)"
     log "every control has its Slovak name, description and role, in reading order"
@@ -121,7 +119,7 @@ check_tree() {
 check_keyboard() {
     wait_for 20 eval '[ "$(focus_row_colours)" = 1 ]' ||
         fail "Motýľ shows a focus rectangle before any key"
-    click "${picture[@]}" # puts the window system's focus on Form1; changes nothing
+    click Image1 # puts the window system's focus on Form1; changes nothing
     local name
     for name in "Zmazať" "Koľko motýľov" "motýľov" "motýľov postupne" "Koľko motýľov postupne" \
         "Motýľ"; do
@@ -139,29 +137,29 @@ check_picture_description() {
     listener_pid=$!
     wait_for 60 grep -q ready "$work/change" ||
         fail "the listener did not start: $(cat "$work/change.log")"
-    click "${button1[@]}"
+    click Button1
     wait_description "1 motýľ"
     local status=0
     wait "$listener_pid" || status=$?
     listener_pid=""
     [ "$status" = 0 ] && [ "$(tr -d '\r' <"$work/change" | sed -n 2p)" = "Obrázok" ] ||
         fail "no description change of Obrázok was told: $(cat "$work/change" "$work/change.log")"
-    click "${edit1[@]}"
+    click Edit1
     wait_focus "Koľko motýľov"
     xdotool type --delay 50 "3"
     xdotool key Return
     wait_description "4 motýle"
-    click "${button2[@]}"
+    click Button2
     wait_description "0 motýľov"
     log "the picture's description follows Motýľ (told as it changes), Enter in Edit1 and Zmazať"
 }
 
 # A bad target reports once; the run goes on quietly until the user mends it, then stops.
 check_bad_target_can_be_mended() {
-    click "${edit2[@]}"
+    click Edit2
     wait_focus "Koľko motýľov postupne"
     xdotool type --delay 50 "x"
-    click "${button4[@]}"
+    click Button4
     wait_for 20 report_shown || fail "a bad target brought no report"
     local box
     box=$(window_named butterflies)
@@ -178,7 +176,7 @@ check_bad_target_can_be_mended() {
     ! report_shown || fail "a tick reported the same bad target again"
     log "three ticks after OK, no new report"
 
-    click "${edit2[@]}"
+    click Edit2
     wait_focus "Koľko motýľov postupne"
     local target=$(($(painted) + 5))
     # Replaced at once: a field emptied on the way would be a new bad text.
@@ -195,6 +193,7 @@ check_bad_target_can_be_mended() {
 
 start
 check_tree
+check_frame_on_a_white_window
 check_keyboard
 check_picture_description
 check_bad_target_can_be_mended

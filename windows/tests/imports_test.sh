@@ -7,7 +7,7 @@ objdump=$1
 program=$2
 
 # Windows' own libraries the program may use.
-allowed=(kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll shell32.dll ole32.dll
+allowed=(kernel32.dll user32.dll gdi32.dll comctl32.dll comdlg32.dll msvcrt.dll shell32.dll ole32.dll
   advapi32.dll uxtheme.dll shcore.dll oleacc.dll oleaut32.dll imm32.dll windowscodecs.dll)
 
 file_format=$("$objdump" -f "$program" | sed -n 's/.*file format //p')

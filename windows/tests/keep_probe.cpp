@@ -10,9 +10,12 @@
 //
 // Usage: keep_probe SEED COUNT MODE ARG...
 
-#include "com_ptr.h"
-#include "keep.h"
-#include "text.h"
+#include "keeping/clipboard.h"
+#include "keeping/failure.h"
+#include "keeping/save_file.h"
+#include "platform/com.h"
+#include "platform/errors.h"
+#include "platform/text.h"
 
 #include "picture/butterfly.h"
 #include "picture/colour.h"
@@ -125,9 +128,10 @@ int Copy(const picture::TCanvas& canvas, const std::wstring& dib, const std::wst
     if (!owner) return Print("cannot create the clipboard's owner\n");
     try {
         CopyPicture(owner, canvas);
-    } catch (const KeepError& e) {
+    } catch (const SystemError& e) {
         DestroyWindow(owner);
-        return Print(program::CopyFailedMessage(e.Reason()));
+        const program::Outcome failed = FailedOutcome(e.Code());
+        return Print(program::CopyFailedMessage(failed.Reason, failed.SystemText));
     }
     const int status = RunSelf(L"0 0 paste \"" + dib + L"\" \"" + png + L"\"");
     DestroyWindow(owner);
@@ -160,8 +164,9 @@ int wmain(int argc, wchar_t** argv) {
     int status = 0;
     try {
         SavePng(argv[4], canvas);
-    } catch (const KeepError& e) {
-        status = Print(program::SaveFailedMessage(e.Reason()));
+    } catch (const SystemError& e) {
+        const program::Outcome failed = FailedOutcome(e.Code());
+        status = Print(program::SaveFailedMessage(failed.Reason, failed.SystemText));
     }
     if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
     return status;

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Saving and copying the picture under Wine. What the program writes is decoded here by another
-# decoder (Pillow) and compared pixel for pixel with the picture's own pixels; failed saves
-# must say so and leave no file behind, and an existing file whole.
+# decoder (Pillow) and compared pixel for pixel with the picture's own pixels; a name as long
+# as the file system takes saves; failed saves must say why, in the program's words for the
+# common reasons, and leave no file behind, and an existing file whole.
+#
+# The read-only folder (for root) and the full disk need a user namespace; where none may be
+# made (a build chroot), those cases are skipped with the reason, the rest still runs, and the
+# test ends as skipped (77).
 #
 # Usage: keep_test.sh KEEP_PROBE.exe    (keep_probe.cpp; WINEPREFIX must be set)
 set -euo pipefail
@@ -14,11 +19,11 @@ export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 
-log() { echo "-- $*"; }
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=../../testing/processes.sh
+source "$here/../../testing/processes.sh"
+
+# The cases that could not run here, with why.
+skipped=()
 
 # The Windows name of a path here.
 win() { echo "Z:${1//\//\\}"; }
@@ -59,7 +64,19 @@ check_save_writes_the_picture() {
     log "a save over an existing file replaces it and leaves nothing beside it"
 }
 
-# The message of a failed save: the sentence, a blank line, the system's reason.
+# A name of 255 characters, the most a file system takes: the temporary file beside it must
+# not need a longer one.
+check_long_name_saves() {
+    mkdir "$work/long"
+    local name
+    name=$(printf 'a%.0s' $(seq 251)).png
+    probe -- 7 5 save "$(win "$work/long/$name")" || fail "a 255-character name failed: $(cat "$work/said")"
+    same_picture "$work/long/$name" PNG
+    [ "$(ls -A "$work/long")" = "$name" ] || fail "the save left: $(ls -A "$work/long")"
+    log "a name of 255 characters saves, and nothing is left beside it"
+}
+
+# The message of a failed save: the sentence, a blank line, then the reason $1.
 said_save_failed() {
     local first second reason
     {
@@ -67,38 +84,55 @@ said_save_failed() {
         IFS= read -r second
         IFS= read -r reason || true
     } <"$work/said"
-    [ "$first" = "Obrázok sa nepodarilo uložiť." ] && [ -z "$second" ] && [ -n "$reason" ]
+    [ "$first" = "Obrázok sa nepodarilo uložiť." ] && [ -z "$second" ] && [ "$reason" = "$1" ]
+}
+
+# Why no user namespace may be made here; nothing when one may.
+no_user_namespace() {
+    unshare --user --map-root-user true 2>&1 >/dev/null | head -n 1 || true
 }
 
 # Each failing save: where, what is there before, and how the probe runs.
 check_failed_saves() {
-    local ordinary_user=()
-    # Root writes into any folder: the probe then runs as an ordinary user.
-    [ "$(id -u)" != 0 ] || ordinary_user=(unshare --user --map-user=1000 --map-group=1000)
-
-    mkdir "$work/read-only"
-    chmod a-w "$work/read-only"
-    probe "${ordinary_user[@]}" -- 7 5 save "$(win "$work/read-only/motýle.png")" &&
-        fail "a save into a read-only folder succeeded"
-    said_save_failed || fail "a read-only folder gave the message: $(cat "$work/said")"
-    [ -z "$(ls -A "$work/read-only")" ] || fail "the read-only folder got: $(ls -A "$work/read-only")"
-    log "a read-only folder: the message with the system's reason, and no file"
+    local namespace_refused
+    namespace_refused=$(no_user_namespace)
+    if [ -n "$namespace_refused" ] && [ "$(id -u)" = 0 ]; then
+        # Root writes into any folder: the probe must run as an ordinary user.
+        skipped+=("a read-only folder (as root it needs a user namespace: $namespace_refused)")
+    else
+        local ordinary_user=()
+        [ "$(id -u)" != 0 ] || ordinary_user=(unshare --user --map-user=1000 --map-group=1000)
+        mkdir "$work/read-only"
+        chmod a-w "$work/read-only"
+        probe "${ordinary_user[@]}" -- 7 5 save "$(win "$work/read-only/motýle.png")" &&
+            fail "a save into a read-only folder succeeded"
+        said_save_failed "Na toto miesto nemáte povolenie zapisovať." ||
+            fail "a read-only folder gave the message: $(cat "$work/said")"
+        [ -z "$(ls -A "$work/read-only")" ] || fail "the read-only folder got: $(ls -A "$work/read-only")"
+        log "a read-only folder: the message with its reason, and no file"
+    fi
 
     mkdir "$work/invalid"
     probe -- 7 5 save "$(win "$work/invalid")\\a<b.png" && fail "a save under an invalid name succeeded"
-    said_save_failed || fail "an invalid name gave the message: $(cat "$work/said")"
+    said_save_failed "Takýto názov súboru nie je povolený." ||
+        fail "an invalid name gave the message: $(cat "$work/said")"
     [ -z "$(ls -A "$work/invalid")" ] || fail "an invalid name left: $(ls -A "$work/invalid")"
-    log "an invalid name: the message with the system's reason, and no file"
+    log "an invalid name: the message with its reason, and no file"
 
     mkdir "$work/held"
     cp "$work/saved/other.png" "$work/held/motýle.png"
     probe -- 7 5 save-while-open "$(win "$work/held/motýle.png")" &&
         fail "a save over a file held open succeeded"
-    said_save_failed || fail "a file held open gave the message: $(cat "$work/said")"
+    said_save_failed "Súbor práve používa iný program." ||
+        fail "a file held open gave the message: $(cat "$work/said")"
     cmp -s "$work/saved/other.png" "$work/held/motýle.png" || fail "the held file changed"
     [ "$(ls -A "$work/held")" = motýle.png ] || fail "the failed save left: $(ls -A "$work/held")"
     log "a file another program holds open survives a failed save whole"
 
+    if [ -n "$namespace_refused" ]; then
+        skipped+=("a full disk (it needs a user namespace: $namespace_refused)")
+        return 0
+    fi
     # A full disk: a small filesystem of its own, filled up beside an existing picture, seen
     # only by this namespace's processes.
     mkdir "$work/full"
@@ -114,7 +148,8 @@ check_full_disk() {
     cp "$work/saved/other.png" "$work/full/motýle.png"
     cat /dev/zero >"$work/full/filler" 2>/dev/null || true
     probe -- 7 5 save "$(win "$work/full/motýle.png")" && fail "a save onto a full disk succeeded"
-    said_save_failed || fail "a full disk gave the message: $(cat "$work/said")"
+    said_save_failed "Na disku už nie je miesto." ||
+        fail "a full disk gave the message: $(cat "$work/said")"
     cmp -s "$work/saved/other.png" "$work/full/motýle.png" || fail "the existing file changed"
     [ "$(ls -A "$work/full")" = "$(printf '%s\n' filler motýle.png)" ] ||
         fail "the failed save left: $(ls -A "$work/full")"
@@ -130,6 +165,11 @@ check_copy_gives_the_picture() {
 
 reference
 check_save_writes_the_picture
+check_long_name_saves
 check_failed_saves
 check_copy_gives_the_picture
+if [ ${#skipped[@]} -gt 0 ]; then
+    printf -- '-- not run here: %s\n' "${skipped[@]}"
+    skip "every other check passed; $(printf '%s; ' "${skipped[@]}")"
+fi
 echo "keep: all checks passed"

@@ -4,52 +4,33 @@
 # The clipboard is read on the X side, as another program would read it; the saved file is
 # decoded here.
 #
-# Usage: keep_wiring.sh PROGRAM.exe    (WINEPREFIX must be set)
+# Usage: keep_wiring.sh PROGRAM.exe PROBE.exe LAYOUT_FACTS
+#        (accessible_probe.cpp, and the host tool); needs $WINEPREFIX
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must be set}"
-export WINEPREFIX WINEDEBUG=-all
+export WINEPREFIX
 program=$1
+probe=$2
+layout_facts=$3
+here=$(dirname "${BASH_SOURCE[0]}")
 
 work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
 clip_pid=""
-form=""
-
-# Picture placement in the window and the controls used, in window coordinates.
-picture_left=15
-picture_top=17
-button1=(768 33)
-button2=(768 88)
-button4=(768 280)
-edit2=(663 274)
-
-log() { echo "-- $*"; }
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 # shellcheck source=../../testing/processes.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../testing/processes.sh"
+source "$here/../../testing/processes.sh"
+# shellcheck source=wine_window.sh
+source "$here/wine_window.sh"
 
 cleanup() {
     stop "$clip_pid"
-    stop "$app_pid"
-    end_wineserver
-    stop "$xvfb_pid"
+    stop_window
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-
-click() { xdotool mousemove --window "$form" "$1" "$2" click "${3:-1}"; }
-
 # A digest of the picture's pixels as the window shows them now.
 shown_digest() {
-    import -silent -window "$form" png:- |
-        convert png: -alpha off -crop "518x407+$picture_left+$picture_top" +repage -format '%#' info:
+    capture_picture "$work/digest.png" && convert "$work/digest.png" -format '%#' info:
 }
 
 # The digest of an image file's pixels; fails unless it is 518 x 407.
@@ -89,19 +70,9 @@ settled_digest() {
     return 1
 }
 
-start() {
-    start_xvfb "$work" || fail "no X server"
-    end_wineserver
-    timeout 600 wine "$program" >"$work/app.log" 2>&1 &
-    app_pid=$!
-    wait_for 60 eval '[ -n "$(window_named Form1)" ]' || fail "no window titled Form1"
-    form=$(window_named Form1)
-    log "program $app_pid shows window $form"
-}
-
 # With the focus on a button, Ctrl+C copies the picture.
 check_ctrl_c_copies() {
-    click "${button1[@]}"
+    click Button1
     settled_digest >/dev/null || fail "the picture kept changing"
     offer_text
     xdotool key ctrl+c
@@ -111,7 +82,8 @@ check_ctrl_c_copies() {
 
 # In a text field Ctrl+C copies the field's text, not the picture.
 check_ctrl_c_in_a_field() {
-    click "${edit2[@]}"
+    click Edit2
+    wait_focus "Koľko motýľov postupne"
     xdotool type --delay 50 "42"
     xdotool key ctrl+a ctrl+c
     wait_for 20 clipboard_text_is 42 || fail "Ctrl+C in Edit2 did not copy its text"
@@ -119,26 +91,26 @@ check_ctrl_c_in_a_field() {
     log "Ctrl+C in a field copies its text"
 }
 
-# How many windows are shown now.
-shown_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
-
-# The second item of the picture's context menu copies it, the menu opened by a right click on
-# the picture or by Shift+F10 with the focus on a button.
+# The menu's "Kopírovať obrázok", chosen by its access key, copies the picture, the menu
+# opened by a right click on the picture or by Shift+F10 with the focus on a button.
 check_menu_copies() {
     local opener before
-    for opener in "click $((picture_left + 200)) $((picture_top + 200)) 3" "xdotool key shift+F10"; do
-        click "${button2[@]}"
-        click "${button1[@]}"
+    for opener in right_click_on_the_picture shift_f10; do
+        click Button2
+        click Button1
         settled_digest >/dev/null || fail "the picture kept changing"
         offer_text
         before=$(shown_windows)
         $opener
-        wait_for 20 eval '(($(shown_windows) > before))' || fail "$opener showed no menu"
-        xdotool key Down Down Return
-        wait_for 20 clipboard_is_picture || fail "the menu's second item did not copy the picture"
-        log "the picture's context menu, opened by $opener, copies it"
+        wait_for 20 eval '(($(shown_windows) > before))' || fail "${opener//_/ } showed no menu"
+        xdotool key k
+        wait_for 20 clipboard_is_picture || fail "the menu's Kopírovať obrázok did not copy the picture"
+        log "the picture's menu, opened by ${opener//_/ }, copies it"
     done
 }
+
+right_click_on_the_picture() { click Image1 3; }
+shift_f10() { xdotool key shift+F10; }
 
 # The shown window titled neither Form1 nor nothing: the save dialog, whatever its language.
 dialog_shown() {
@@ -188,10 +160,12 @@ check_ctrl_s_saves() {
 
 # A gradual drawing goes on while the save dialog is open: its ticks still draw. Last, as
 # nothing here ends that drawing.
+# shellcheck disable=SC2034 # `before` is read by the waits
 check_ticks_go_on_during_the_dialog() {
-    click "${edit2[@]}"
+    click Edit2
+    wait_focus "Koľko motýľov postupne"
     xdotool type --delay 50 "1000"
-    click "${button4[@]}"
+    click Button4
     local dialog before
     before=$(shown_digest)
     wait_for 20 eval '[ "$(shown_digest)" != "$before" ]' || fail "the gradual drawing drew nothing"
@@ -209,7 +183,10 @@ check_ticks_go_on_during_the_dialog() {
     log "a gradual drawing goes on while the save dialog is open"
 }
 
-start
+# How many windows are shown now.
+shown_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+
+start_window
 check_ctrl_c_copies
 check_ctrl_c_in_a_field
 check_menu_copies

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The MSI as school IT uses it, under Wine in $WINEPREFIX: a silent install puts the program
-# in Program Files with a Start-menu shortcut and an Add/Remove Programs entry; the installed
-# program starts and shows Form1; a silent uninstall leaves none of it behind.
-# Usage: msi_test.sh PACKAGE.msi
+# in Program Files, its files dated as the sources (SOURCE_DATE_FILE), with a Start-menu
+# shortcut and an Add/Remove Programs entry; the installed program starts and shows Form1; a
+# silent uninstall leaves none of it behind.
+# Usage: msi_test.sh PACKAGE.msi SOURCE_DATE_FILE
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must be set}"
-# Wine's menu builder would copy the shortcut into the host's own menus and home.
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
+# Wine's menu builder would copy the shortcut into the host's own menus and home. The
+# installer reads the cabinet's dates as local time; in UTC they are the ones written.
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d TZ=UTC
 msi=$(realpath "$1")
+source_date=$(cat "$2")
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -16,12 +19,6 @@ program_dir="$WINEPREFIX/drive_c/Program Files/butterflies"
 # The machine's Start menu; Wine 8 puts a per-machine package's shortcuts in the user's.
 shortcuts=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/butterflies.lnk"
     "$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/butterflies.lnk")
-
-log() { echo "-- $*"; }
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # shellcheck source=../../testing/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../testing/processes.sh"
@@ -70,12 +67,18 @@ msiexec /i "$msi" /qn || fail "silent install failed"
 [ -f "$program_dir/butterflies.exe" ] || fail "no butterflies.exe in Program Files"
 [ -f "$program_dir/LICENSE.txt" ] || fail "no LICENSE.txt beside the program"
 [ -f "$program_dir/LiberationSans-LICENSE.txt" ] || fail "no font licence beside the program"
+# A cabinet keeps a time to two seconds.
+dated=$(date -u -d "@$((source_date - source_date % 2))" '+%F %T')
+for file in "$program_dir"/*; do
+    [ "$(date -u -r "$file" '+%F %T')" = "$dated" ] ||
+        fail "$(basename "$file") is installed dated $(date -u -r "$file" '+%F %T'), not $dated"
+done
 has_shortcut || fail "no Start-menu shortcut"
 listed || fail "not listed in Add/Remove Programs"
 entry_values >"$work/entry"
 grep -Eq '^\s*InstallLocation\s+REG_SZ\s+C:\\Program Files\\butterflies\\?$' "$work/entry" ||
     fail "the Add/Remove entry has no InstallLocation of Program Files\\butterflies:$(echo && cat "$work/entry")"
-log "installed silently into Program Files, with a shortcut and an uninstall entry:"
+log "installed silently into Program Files, dated $dated UTC, with a shortcut and an uninstall entry:"
 sed "s/^/   /" "$work/entry"
 
 timeout 120 wine 'C:\Program Files\butterflies\butterflies.exe' >"$work/app.log" 2>&1 &

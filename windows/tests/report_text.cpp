@@ -4,7 +4,7 @@
 //
 // Usage: report_text TITLE
 
-#include "text.h"
+#include "platform/text.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // Here wchar_t is 16 bits: characters beyond U+FFFF take two units.
 
-#include "text.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 

@@ -30,15 +30,15 @@ struct Control {
     std::string_view Name;
     ControlKind Kind;
     std::int32_t Left, Top, Width, Height;
-    std::string_view Caption; // UTF-8
+    std::string_view Caption = {}; // UTF-8
     CaptionFont Font;
     picture::TColor Color;
     // The caption's colour when the user asks for more contrast.
     picture::TColor ContrastColor;
     std::int32_t TabOrder; // -1: not a tab stop
-    bool NumbersOnly;
+    bool NumbersOnly = false;
     // The control whose click Enter in this one gives ("" for none).
-    std::string_view EnterClicks;
+    std::string_view EnterClicks = {};
     // Where a screen reader reads it: each row's question, then the row. A label comes right
     // before the field it names, so a toolkit that names a field after the text before it
     // gets it right.
@@ -46,7 +46,7 @@ struct Control {
     // What a screen reader says, in the window's language (Slovak). The picture's
     // description changes with it: see PictureDescription.
     std::string_view AccessibleName;
-    std::string_view AccessibleDescription;
+    std::string_view AccessibleDescription = {};
 };
 
 inline constexpr std::string_view kWindowCaption = "Form1";
@@ -60,36 +60,77 @@ inline constexpr std::int32_t kButtonFontHeight = 13, kLabelFontHeight = 16;
 inline constexpr std::array<std::string_view, 2> kCaptionFontFaces{"Liberation Sans", "Carlito"};
 
 // In the stored order, which is also the order of creation.
+// One row a control: name, place, caption with its colours, keys and order, what a screen
+// reader says. clang-format would put every field on a line of its own.
+// clang-format off
 inline constexpr std::array<Control, 11> kControls{{
-    {"Image1", ControlKind::Image, 15, 17, 518, 407, "", CaptionFont::Default, clWindowText,
-     clWindowText, -1, false, "", 0, "Obrázok", ""},
-    {"Button1", ControlKind::Button, 704, 17, 128, 33, "Motýľ", CaptionFont::Button, clFuchsia,
-     clContrastFuchsia, 0, false, "", 1, "Motýľ", "Nakreslí jedného motýľa"},
-    {"Button2", ControlKind::Button, 704, 72, 128, 33, "Zmazať", CaptionFont::Button, clFuchsia,
-     clContrastFuchsia, 1, false, "", 2, "Zmazať", "Vybieli celý obrázok"},
-    {"Label1", ControlKind::Label, 560, 128, 174, 21, "Koľko chceš motýľov?", CaptionFont::Label,
-     clFuchsia, clContrastFuchsia, -1, false, "", 3, "Koľko chceš motýľov?",
-     "Otázka k riadku, ktorý nakreslí motýle naraz"},
-    {"Label2", ControlKind::Label, 560, 168, 54, 21, "Chcem", CaptionFont::Label, clFuchsia,
-     clContrastFuchsia, -1, false, "", 4, "Chcem", "Začiatok vety „Chcem … motýľov“ naraz"},
-    {"Edit1", ControlKind::Edit, 635, 168, 56, 23, "", CaptionFont::Default, clWindowText,
-     clWindowText, 2, true, "Button3", 5, "Koľko motýľov",
-     "Počet motýľov, ktoré sa nakreslia naraz; len číslice"},
-    {"Button3", ControlKind::Button, 704, 160, 128, 33, "motýľov", CaptionFont::Button,
-     clWindowText, clWindowText, 3, false, "", 6, "motýľov",
-     "Nakreslí naraz toľko motýľov, koľko je v poli vľavo"},
-    {"Button4", ControlKind::Button, 704, 264, 128, 33, "motýľov postupne", CaptionFont::Button,
-     clWindowText, clWindowText, 4, false, "", 8, "motýľov postupne",
-     "Kreslí jedného motýľa za sekundu, kým ich nebude toľko, koľko je v poli vľavo"},
-    {"Edit2", ControlKind::Edit, 635, 263, 56, 23, "", CaptionFont::Default, clWindowText,
-     clWindowText, 5, false, "Button4", 10, "Koľko motýľov postupne",
-     "Počet motýľov, pri ktorom sa postupné kreslenie zastaví"},
-    {"Label3", ControlKind::Label, 560, 232, 252, 21, "Koľko chceš motýľov postupne?",
-     CaptionFont::Label, clAqua, clContrastAqua, -1, false, "", 7, "Koľko chceš motýľov postupne?",
-     "Otázka k riadku, ktorý kreslí motýle postupne"},
-    {"Label4", ControlKind::Label, 560, 265, 54, 21, "Chcem", CaptionFont::Label, clAqua,
-     clContrastAqua, -1, false, "", 9, "Chcem", "Začiatok vety „Chcem … motýľov postupne“"},
+    {.Name = "Image1", .Kind = ControlKind::Image,
+     .Left = 15, .Top = 17, .Width = 518, .Height = 407,
+     .Font = CaptionFont::Default, .Color = clWindowText, .ContrastColor = clWindowText,
+     .TabOrder = -1, .ReadingOrder = 0,
+     .AccessibleName = "Obrázok"},
+    {.Name = "Button1", .Kind = ControlKind::Button,
+     .Left = 704, .Top = 17, .Width = 128, .Height = 33,
+     .Caption = "Motýľ", .Font = CaptionFont::Button, .Color = clFuchsia, .ContrastColor = clContrastFuchsia,
+     .TabOrder = 0, .ReadingOrder = 1,
+     .AccessibleName = "Motýľ",
+     .AccessibleDescription = "Nakreslí jedného motýľa"},
+    {.Name = "Button2", .Kind = ControlKind::Button,
+     .Left = 704, .Top = 72, .Width = 128, .Height = 33,
+     .Caption = "Zmazať", .Font = CaptionFont::Button, .Color = clFuchsia, .ContrastColor = clContrastFuchsia,
+     .TabOrder = 1, .ReadingOrder = 2,
+     .AccessibleName = "Zmazať",
+     .AccessibleDescription = "Vybieli celý obrázok"},
+    {.Name = "Label1", .Kind = ControlKind::Label,
+     .Left = 560, .Top = 128, .Width = 174, .Height = 21,
+     .Caption = "Koľko chceš motýľov?", .Font = CaptionFont::Label, .Color = clFuchsia, .ContrastColor = clContrastFuchsia,
+     .TabOrder = -1, .ReadingOrder = 3,
+     .AccessibleName = "Koľko chceš motýľov?",
+     .AccessibleDescription = "Otázka k riadku, ktorý nakreslí motýle naraz"},
+    {.Name = "Label2", .Kind = ControlKind::Label,
+     .Left = 560, .Top = 168, .Width = 54, .Height = 21,
+     .Caption = "Chcem", .Font = CaptionFont::Label, .Color = clFuchsia, .ContrastColor = clContrastFuchsia,
+     .TabOrder = -1, .ReadingOrder = 4,
+     .AccessibleName = "Chcem",
+     .AccessibleDescription = "Začiatok vety „Chcem … motýľov“ naraz"},
+    {.Name = "Edit1", .Kind = ControlKind::Edit,
+     .Left = 635, .Top = 168, .Width = 56, .Height = 23,
+     .Font = CaptionFont::Default, .Color = clWindowText, .ContrastColor = clWindowText,
+     .TabOrder = 2, .NumbersOnly = true, .EnterClicks = "Button3", .ReadingOrder = 5,
+     .AccessibleName = "Koľko motýľov",
+     .AccessibleDescription = "Počet motýľov, ktoré sa nakreslia naraz; len číslice"},
+    {.Name = "Button3", .Kind = ControlKind::Button,
+     .Left = 704, .Top = 160, .Width = 128, .Height = 33,
+     .Caption = "motýľov", .Font = CaptionFont::Button, .Color = clWindowText, .ContrastColor = clWindowText,
+     .TabOrder = 3, .ReadingOrder = 6,
+     .AccessibleName = "motýľov",
+     .AccessibleDescription = "Nakreslí naraz toľko motýľov, koľko je v poli vľavo"},
+    {.Name = "Button4", .Kind = ControlKind::Button,
+     .Left = 704, .Top = 264, .Width = 128, .Height = 33,
+     .Caption = "motýľov postupne", .Font = CaptionFont::Button, .Color = clWindowText, .ContrastColor = clWindowText,
+     .TabOrder = 4, .ReadingOrder = 8,
+     .AccessibleName = "motýľov postupne",
+     .AccessibleDescription = "Kreslí jedného motýľa za sekundu, kým ich nebude toľko, koľko je v poli vľavo"},
+    {.Name = "Edit2", .Kind = ControlKind::Edit,
+     .Left = 635, .Top = 263, .Width = 56, .Height = 23,
+     .Font = CaptionFont::Default, .Color = clWindowText, .ContrastColor = clWindowText,
+     .TabOrder = 5, .EnterClicks = "Button4", .ReadingOrder = 10,
+     .AccessibleName = "Koľko motýľov postupne",
+     .AccessibleDescription = "Počet motýľov, pri ktorom sa postupné kreslenie zastaví"},
+    {.Name = "Label3", .Kind = ControlKind::Label,
+     .Left = 560, .Top = 232, .Width = 252, .Height = 21,
+     .Caption = "Koľko chceš motýľov postupne?", .Font = CaptionFont::Label, .Color = clAqua, .ContrastColor = clContrastAqua,
+     .TabOrder = -1, .ReadingOrder = 7,
+     .AccessibleName = "Koľko chceš motýľov postupne?",
+     .AccessibleDescription = "Otázka k riadku, ktorý kreslí motýle postupne"},
+    {.Name = "Label4", .Kind = ControlKind::Label,
+     .Left = 560, .Top = 265, .Width = 54, .Height = 21,
+     .Caption = "Chcem", .Font = CaptionFont::Label, .Color = clAqua, .ContrastColor = clContrastAqua,
+     .TabOrder = -1, .ReadingOrder = 9,
+     .AccessibleName = "Chcem",
+     .AccessibleDescription = "Začiatok vety „Chcem … motýľov postupne“"},
 }};
+// clang-format on
 
 // The control named `name`; the name must be in the table.
 constexpr const Control& ControlNamed(std::string_view name) {

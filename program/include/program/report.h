@@ -28,4 +28,9 @@ std::string ApplicationTitle(std::string_view executablePath);
 inline constexpr std::size_t kQuoteLimit = 120;
 std::string QuoteForReport(std::string_view text);
 
+// The report's two buttons, as its text names them (whatever language the toolkit's own
+// buttons are in).
+inline constexpr std::string_view kReportOk = "OK";
+inline constexpr std::string_view kReportCancel = "Cancel";
+
 } // namespace program

@@ -1,0 +1,185 @@
+// Printing from the real window: the page the picture is painted on, through Qt's own PDF
+// path as a printer gets it, and what a user without a printer is told. Printing through the
+// print dialog to a real queue is print_end_to_end.sh's.
+
+#include "form_controls.h"
+#include "kill_recorder.h"
+#include "print_picture.h"
+#include "report_answerer.h"
+#include "text.h"
+#include "unit1.h"
+
+#include "program/keep.h"
+#include "program/print.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Where `page`, painted white and then with the picture on its `area`, differs from the
+// picture placed there by program::PlacePrintedPicture with each picture pixel a block of
+// `page` pixels; empty if nowhere. `seam`: page pixels just outside the picture's edge left
+// out, where a renderer may round the picture's edge outwards.
+QString DifferenceFromPicture(const QImage& page, QSize area, const picture::TCanvas& picture,
+                              int seam) {
+    const program::PrintBox box = program::PlacePrintedPicture(area.width(), area.height(),
+                                                               picture.Width(), picture.Height());
+    for (int y = 0; y < std::min(area.height(), page.height()); ++y)
+        for (int x = 0; x < std::min(area.width(), page.width()); ++x) {
+            const auto within = [&](int margin) {
+                return x >= box.Left - margin && x < box.Left + box.Width + margin &&
+                       y >= box.Top - margin && y < box.Top + box.Height + margin;
+            };
+            const bool inside = within(0);
+            if (!inside && within(seam)) continue;
+            const QRgb expected =
+                inside ? picture.PixelAt(int((x - box.Left) * picture.Width() / box.Width),
+                                         int((y - box.Top) * picture.Height() / box.Height))
+                       : qRgb(255, 255, 255);
+            if ((page.pixel(x, y) & 0xFFFFFF) != (expected & 0xFFFFFF))
+                return QStringLiteral(
+                           "page pixel (%1, %2) is %3, not %4 (picture at %5, %6, %7 x %8)")
+                    .arg(x)
+                    .arg(y)
+                    .arg(page.pixel(x, y) & 0xFFFFFF, 6, 16, QChar(u'0'))
+                    .arg(expected & 0xFFFFFF, 6, 16, QChar(u'0'))
+                    .arg(box.Left)
+                    .arg(box.Top)
+                    .arg(box.Width)
+                    .arg(box.Height);
+        }
+    return {};
+}
+
+} // namespace
+
+class PrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pageHoldsThePictureAloneInSharpBlocks_data();
+    void pageHoldsThePictureAloneInSharpBlocks();
+    void qtsPdfKeepsTheBlocksSharp();
+    void noPrinterIsToldBeforeAnyDialog();
+
+private:
+    std::unique_ptr<TForm1> form_;
+    KillRecorder killRecorder_;
+};
+
+void PrintTest::init() {
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    Controls(*form_).Edit1->setText(QStringLiteral("30"));
+    form_->Button3Click();
+}
+
+void PrintTest::cleanup() {
+    form_.reset();
+}
+
+void PrintTest::pageHoldsThePictureAloneInSharpBlocks_data() {
+    QTest::addColumn<QSize>("area"); // the printable area in device pixels
+    QTest::newRow("A4 landscape at 300 dpi, 5 mm margins") << QSize(3390, 2362);
+    QTest::newRow("Letter portrait at 600 dpi") << QSize(4860, 6360);
+    QTest::newRow("smaller than the picture") << QSize(400, 300);
+}
+
+void PrintTest::pageHoldsThePictureAloneInSharpBlocks() {
+    QFETCH(QSize, area);
+    QImage page(area, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        PaintPrintedPicture(painter, form_->Program().Picture());
+    }
+    if (area.width() < program::kPictureWidth) {
+        // Smaller than the picture: in its place, and every pixel one of the picture's.
+        const program::PrintBox box = program::PlacePrintedPicture(
+            area.width(), area.height(), program::kPictureWidth, program::kPictureHeight);
+        QSet<QRgb> colours;
+        const picture::TCanvas& p = form_->Program().Picture();
+        for (int y = 0; y < p.Height(); ++y)
+            for (int x = 0; x < p.Width(); ++x)
+                colours.insert(p.PixelAt(x, y) | 0xFF000000);
+        for (int y = int(box.Top); y < box.Top + box.Height; ++y)
+            for (int x = int(box.Left); x < box.Left + box.Width; ++x)
+                QVERIFY2(colours.contains(page.pixel(x, y)),
+                         qPrintable(QStringLiteral("a blended colour at %1, %2").arg(x).arg(y)));
+        QCOMPARE(page.pixel(int(box.Left) - 1, int(box.Top)), qRgb(255, 255, 255));
+        return;
+    }
+    const QString difference = DifferenceFromPicture(page, area, form_->Program().Picture(), 0);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Qt prints through a PDF of the page: rendered again by another program at the page's own
+// resolution, the blocks are still sharp and in their colours.
+void PrintTest::qtsPdfKeepsTheBlocksSharp() {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) QSKIP("pdftoppm (poppler-utils) is not installed");
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    constexpr int kDpi = 300; // the picture's pixels become blocks of 6 x 6 on A4
+    QSize area;
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(kDpi);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        area = QSize(writer.width(), writer.height());
+        QPainter painter(&writer);
+        PaintPrintedPicture(painter, form_->Program().Picture());
+    }
+    QProcess render;
+    render.start(pdftoppm,
+                 {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("page"))});
+    QVERIFY(render.waitForFinished(60000));
+    QCOMPARE(render.exitCode(), 0);
+    const QImage page(folder.filePath(QStringLiteral("page.png")));
+    QVERIFY(std::abs(page.width() - area.width()) <= 1 &&
+            std::abs(page.height() - area.height()) <= 1);
+    const QString difference = DifferenceFromPicture(page.convertToFormat(QImage::Format_RGB32),
+                                                     area, form_->Program().Picture(), 1);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// The test runs with no print server to ask (CUPS_SERVER names none).
+void PrintTest::noPrinterIsToldBeforeAnyDialog() {
+    ReportAnswerer messages(&PressOk);
+    int dialogs = 0;
+    const auto count = [&dialogs] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QPrintDialog*>(w)) ++dialogs;
+    };
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, count);
+    watch.start(1);
+    Controls(*form_).Button1->setFocus();
+    QTest::keyClick(Controls(*form_).Button1, Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE(messages.reports.size(), 1);
+    QVERIFY(QTest::qWaitFor([this] { return !form_->Program().Busy(); }, 10000));
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(messages.reports[0].title, FromUtf8(program::kKeepFailedTitle));
+    QCOMPARE(messages.reports[0].text,
+             FromUtf8(program::PrintFailedMessage(program::FailureReason::NoPrinter)));
+}
+
+QTEST_MAIN(PrintTest)
+#include "print_test.moc"
