@@ -153,7 +153,9 @@ describe("a new version", () => {
       const open = await visit(context, host.url, { clock: true });
       await settled(open.page);
       host.publish(v2.dir);
-      await open.page.clock.runFor(60 * 60 * 1000); // the page looks every hour
+      // The page looks every hour. The hour passes as a closed lid would: each timer due fires
+      // once, not the idle callbacks of a whole hour one after another.
+      await open.page.clock.fastForward(60 * 60 * 1000);
       const banner = open.page.locator("#update");
       await banner.waitFor({ state: "visible" });
       assert.deepEqual((await banner.innerText()).split("\n").map((s) => s.trim()),
@@ -192,7 +194,7 @@ describe("a new version", () => {
         const moves = await visit(context, host.url, { clock: true });
         await settled(moves.page);
         host.publish(v2.dir);
-        await moves.page.clock.runFor(60 * 60 * 1000); // v2 arrives
+        await moves.page.clock.fastForward(60 * 60 * 1000); // v2 arrives
         await moves.page.locator("#update").waitFor({ state: "visible" });
         await expectFiles(stays.page, v1, "once the next version has arrived");
 
