@@ -45,8 +45,11 @@ async function arrived(worker) {
   else if (worker.state === "installed") worker.postMessage("activate");
 }
 
-async function check(registration) {
-  const latest = registration.active && (await ask(registration.active, "latest"));
+// Asks the active worker, once there is one: a check made while the first worker is still
+// installing (the visitor switching tabs during a first visit) waits for it, not passes.
+async function check() {
+  const { active } = await navigator.serviceWorker.ready;
+  const latest = active && (await ask(active, "latest"));
   if (latest && latest !== pageVersion) await register(latest);
 }
 
@@ -67,7 +70,7 @@ export async function watchForUpdates() {
   registration.addEventListener("updatefound", () => arrived(registration.installing));
   arrived(registration.installing ?? registration.waiting);
 
-  const checkNow = () => check(registration).catch(() => {});
+  const checkNow = () => check().catch(() => {});
   setInterval(checkNow, kCheckEveryMs);
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "visible") checkNow();
