@@ -68,10 +68,9 @@ function recordResponses(page) {
   return responses;
 }
 
-async function visit(context, url, { clock = false } = {}) {
+async function visit(context, url) {
   const page = await context.newPage();
   const responses = recordResponses(page);
-  if (clock) await page.clock.install();
   await page.goto(url);
   assert.equal(await waitForState(page, ["ready", "error"]), "ready");
   return { page, responses };
@@ -117,6 +116,12 @@ async function settled(page) {
   }, null, { timeout: kWaitMs, polling: 100 });
 }
 
+// The visitor comes back to the page's tab, where the page looks for a new version (as it
+// does every hour). Headless, the tab never leaves, so the page is told it has come back.
+async function comeBack(page) {
+  await page.evaluate(() => document.dispatchEvent(new Event("visibilitychange")));
+}
+
 async function withHost(run) {
   const host = await hostileHost();
   const context = await browser.newContext();
@@ -150,12 +155,10 @@ describe("a new version", () => {
   test("arriving while the page is open is announced, and its button loads it", async () => {
     await withHost(async (host, context) => {
       host.publish(v1.dir);
-      const open = await visit(context, host.url, { clock: true });
+      const open = await visit(context, host.url);
       await settled(open.page);
       host.publish(v2.dir);
-      // The page looks every hour. The hour passes as a closed lid would: each timer due fires
-      // once, not the idle callbacks of a whole hour one after another.
-      await open.page.clock.fastForward(60 * 60 * 1000);
+      await comeBack(open.page);
       const banner = open.page.locator("#update");
       await banner.waitFor({ state: "visible" });
       assert.deepEqual((await banner.innerText()).split("\n").map((s) => s.trim()),
@@ -191,10 +194,10 @@ describe("a new version", () => {
         host.publish(v1.dir);
         const stays = await visit(context, host.url);
         await settled(stays.page);
-        const moves = await visit(context, host.url, { clock: true });
+        const moves = await visit(context, host.url);
         await settled(moves.page);
         host.publish(v2.dir);
-        await moves.page.clock.fastForward(60 * 60 * 1000); // v2 arrives
+        await comeBack(moves.page); // v2 arrives
         await moves.page.locator("#update").waitFor({ state: "visible" });
         await expectFiles(stays.page, v1, "once the next version has arrived");
 
