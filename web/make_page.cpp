@@ -3,15 +3,18 @@
 // the window's size.
 // Usage: make_page TEMPLATE OUT_HTML OUT_GLYPHS FONT_FILE STYLE_TEMPLATE OUT_STYLE
 //   TEMPLATE        HTML with @CONTROLS@, @CAPTION@, @FONTS@, @PICTURE_MENU@,
-//                   @UPDATE_ARRIVED@, @UPDATE_LOAD@ and the load failure's @LOAD_...@ texts to
-//                   fill in
+//                   @UPDATE_ARRIVED@, @UPDATE_LOAD@, @NO_SCRIPT@, the load failure's
+//                   @LOAD_...@ texts and the dialogs' @REPORT_OK@, @REPORT_CANCEL@ and
+//                   @MESSAGE_OK@ to fill in
 //   OUT_GLYPHS      every character set in the caption font, UTF-8
 //   FONT_FILE       the name of the caption font's file the site ships beside the page
 //   STYLE_TEMPLATE  CSS with @CLIENT_WIDTH@ and @CLIENT_HEIGHT@ to fill in
 
+#include "program/dialog_texts.h"
 #include "program/layout.h"
 #include "program/page_texts.h"
 #include "program/picture_commands.h"
+#include "program/report.h"
 
 #include <algorithm>
 #include <climits>
@@ -282,6 +285,10 @@ int main(int argc, char** argv) {
     Replace(page, "@LOAD_CORRUPT@", Escaped(program::kLoadCorrupt));
     Replace(page, "@LOAD_NOT_DOWNLOADED@", Escaped(program::kLoadNotDownloaded));
     Replace(page, "@LOAD_RETRY@", Escaped(program::kLoadRetry));
+    Replace(page, "@NO_SCRIPT@", Escaped(program::kNoScript));
+    Replace(page, "@REPORT_OK@", Escaped(program::kReportOk));
+    Replace(page, "@REPORT_CANCEL@", Escaped(program::kReportCancel));
+    Replace(page, "@MESSAGE_OK@", Escaped(program::DialogButtonText(program::DialogButton::Ok)));
 
     std::string style;
     if (!Read(argv[5], style)) return 1;

@@ -26,4 +26,8 @@ inline constexpr std::string_view kLoadCorrupt = "je poškodený";
 inline constexpr std::string_view kLoadNotDownloaded = "sa nepodarilo stiahnuť";
 inline constexpr std::string_view kLoadRetry = "Skúsiť znova";
 
+// Shown instead of the window where the browser runs no scripts.
+inline constexpr std::string_view kNoScript =
+    "Motýle sa kreslia len so zapnutým JavaScriptom. Zapnite ho v prehliadači.";
+
 } // namespace program
