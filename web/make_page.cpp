@@ -1,15 +1,23 @@
 // Writes the web page's markup from the window's layout table, so the page and the desktop
-// window cannot drift apart, and the text its caption font must cover.
-// Usage: make_page TEMPLATE OUT_HTML OUT_GLYPHS FONT_FILE
-//   TEMPLATE    HTML with @CONTROLS@, @CAPTION@, @CLIENT_WIDTH@, @CLIENT_HEIGHT@, @FONTS@,
-//               @PICTURE_MENU@, @UPDATE_ARRIVED@ and @UPDATE_LOAD@ to fill in
-//   OUT_GLYPHS  every character set in the caption font, UTF-8
-//   FONT_FILE   the name of the caption font's file the site ships beside the page
+// window cannot drift apart, the text its caption font must cover, and its style sheet with
+// the window's size.
+// Usage: make_page TEMPLATE OUT_HTML OUT_GLYPHS FONT_FILE STYLE_TEMPLATE OUT_STYLE
+//   TEMPLATE        HTML with @CONTROLS@, @CAPTION@, @FONTS@, @PICTURE_MENU@,
+//                   @UPDATE_ARRIVED@, @UPDATE_LOAD@, @NO_SCRIPT@, the load failure's
+//                   @LOAD_...@ texts and the dialogs' @REPORT_OK@, @REPORT_CANCEL@ and
+//                   @MESSAGE_OK@ to fill in
+//   OUT_GLYPHS      every character set in the caption font, UTF-8
+//   FONT_FILE       the name of the caption font's file the site ships beside the page
+//   STYLE_TEMPLATE  CSS with @CLIENT_WIDTH@ and @CLIENT_HEIGHT@ to fill in
 
+#include "program/dialog_texts.h"
 #include "program/layout.h"
 #include "program/page_texts.h"
 #include "program/picture_commands.h"
+#include "program/report.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -60,13 +68,41 @@ std::string DescriptionId(std::string_view name) {
     return std::string(name) + "-description";
 }
 
+// A box in the client area, or in the box `in`.
+struct Box {
+    std::int32_t Left, Top, Width, Height;
+};
+
+// The box's place and size as the style sheet reads them: it decides where they apply.
+std::string BoxStyle(const Box& box, const Box& in = {}) {
+    std::ostringstream out;
+    out << "--left:" << box.Left - in.Left << "px;--top:" << box.Top - in.Top
+        << "px;--width:" << box.Width << "px;--height:" << box.Height << "px";
+    return out.str();
+}
+
+// The controls beside the picture, all of them: where the window does not fit, they move
+// below the picture together, each keeping its place among them.
+Box PanelBox() {
+    std::int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (const Control& c : program::kControls) {
+        if (c.Kind == ControlKind::Image) continue;
+        left = std::min(left, c.Left);
+        top = std::min(top, c.Top);
+        right = std::max(right, c.Left + c.Width);
+        bottom = std::max(bottom, c.Top + c.Height);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 std::string Attributes(const Control& c) {
     std::ostringstream out;
     out << "id=\"" << c.Name << "\" class=\"control";
     if (c.Font == CaptionFont::Button) out << " font-b";
     if (c.Font == CaptionFont::Label) out << " font-l";
-    out << "\" style=\"left:" << c.Left << "px;top:" << c.Top << "px;width:" << c.Width
-        << "px;height:" << c.Height << "px";
+    const Box box{c.Left, c.Top, c.Width, c.Height};
+    out << "\" style=\""
+        << (c.Kind == ControlKind::Image ? BoxStyle(box) : BoxStyle(box, PanelBox()));
     // The table's colour until the page's script has asked the program which colour the
     // user's contrast setting takes.
     if (c.Kind != ControlKind::Image) out << ";color:" << Css(c.Color);
@@ -195,44 +231,69 @@ void Replace(std::string& text, std::string_view key, const std::string& value) 
         text.replace(at, key.size(), value);
 }
 
+bool Read(const char* path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in) std::fprintf(stderr, "cannot read %s\n", path);
+    return static_cast<bool>(in);
+}
+
+bool Write(const char* path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out) std::fprintf(stderr, "cannot write %s\n", path);
+    return static_cast<bool>(out);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s TEMPLATE OUT_HTML OUT_GLYPHS FONT_FILE\n", argv[0]);
+    if (argc != 7) {
+        std::fprintf(stderr,
+                     "usage: %s TEMPLATE OUT_HTML OUT_GLYPHS FONT_FILE STYLE_TEMPLATE OUT_STYLE\n",
+                     argv[0]);
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 1;
-    }
+    std::string page;
+    if (!Read(argv[1], page)) return 1;
 
     // The markup's order is the reading order, and with it the tab order (the table keeps
-    // its tab stops in that order): positive tab indexes would upset screen readers.
-    std::string controls;
+    // its tab stops in that order): positive tab indexes would upset screen readers. The
+    // picture comes first, then the panel of every other control.
+    const auto order = program::ControlsInReadingOrder();
+    if (order.front()->Kind != ControlKind::Image) {
+        std::fprintf(stderr, "the picture must come first in reading order\n");
+        return 1;
+    }
+    std::string controls = "    " + Markup(*order.front()) + "\n    <div class=\"panel\" style=\"" +
+                           BoxStyle(PanelBox()) + "\">\n";
     std::string glyphs(program::kWindowCaption);
-    for (const Control* c : program::ControlsInReadingOrder()) {
-        controls += "    " + Markup(*c) + "\n";
+    for (const Control* c : order) {
+        if (c != order.front()) controls += "      " + Markup(*c) + "\n";
         if (c->Font != CaptionFont::Default) glyphs += c->Caption;
     }
+    controls += "    </div>\n";
     Replace(page, "@CONTROLS@", controls + Descriptions());
     Replace(page, "@FONTS@", Fonts(argv[4]));
     Replace(page, "@PICTURE_MENU@", PictureMenu());
     Replace(page, "@CAPTION@", Escaped(program::kWindowCaption));
-    Replace(page, "@CLIENT_WIDTH@", std::to_string(program::kClientWidth));
-    Replace(page, "@CLIENT_HEIGHT@", std::to_string(program::kClientHeight));
     Replace(page, "@UPDATE_ARRIVED@", Escaped(program::kUpdateArrived));
     Replace(page, "@UPDATE_LOAD@", Escaped(program::kUpdateLoad));
+    Replace(page, "@LOAD_FAILED@", Escaped(program::kLoadFailed));
+    Replace(page, "@LOAD_MISSING@", Escaped(program::kLoadMissing));
+    Replace(page, "@LOAD_WRONG_TYPE@", Escaped(program::kLoadWrongType));
+    Replace(page, "@LOAD_CORRUPT@", Escaped(program::kLoadCorrupt));
+    Replace(page, "@LOAD_NOT_DOWNLOADED@", Escaped(program::kLoadNotDownloaded));
+    Replace(page, "@LOAD_RETRY@", Escaped(program::kLoadRetry));
+    Replace(page, "@NO_SCRIPT@", Escaped(program::kNoScript));
+    Replace(page, "@REPORT_OK@", Escaped(program::kReportOk));
+    Replace(page, "@REPORT_CANCEL@", Escaped(program::kReportCancel));
+    Replace(page, "@MESSAGE_OK@", Escaped(program::DialogButtonText(program::DialogButton::Ok)));
 
-    std::ofstream html(argv[2], std::ios::binary);
-    html << page;
-    std::ofstream text(argv[3], std::ios::binary);
-    text << glyphs << '\n';
-    if (!html || !text) {
-        std::fprintf(stderr, "cannot write %s or %s\n", argv[2], argv[3]);
-        return 1;
-    }
-    return 0;
+    std::string style;
+    if (!Read(argv[5], style)) return 1;
+    Replace(style, "@CLIENT_WIDTH@", std::to_string(program::kClientWidth));
+    Replace(style, "@CLIENT_HEIGHT@", std::to_string(program::kClientHeight));
+
+    return Write(argv[2], page) && Write(argv[3], glyphs + '\n') && Write(argv[6], style) ? 0 : 1;
 }

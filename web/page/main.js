@@ -3,13 +3,14 @@
 // The page's state is on <html data-state>: loading, ready, ended or error.
 
 import { wireContrast } from "./contrast.js";
+import { wirePictureEdge } from "./edge.js";
 import { wireFields } from "./fields.js";
 import { pictureKeeper } from "./keep.js";
 import { wireKeys } from "./keys.js";
+import { loadProgram } from "./load.js";
 import { pictureMenu } from "./picture_menu.js";
 import { picturePrinter } from "./print.js";
 import { readText, withText, withTexts } from "./texts.js";
-import { fitWindow } from "./fit.js";
 import { watchForUpdates } from "./update.js";
 import { warmUp } from "./warm.js";
 
@@ -160,67 +161,16 @@ function wireEvents() {
   });
   printPicture = picturePrinter(program, (error) => answerOutcome("_PictureGivenToPrinter", error));
 
-  wireContrast(document.querySelectorAll(".client > .control:not(canvas)"),
+  wirePictureEdge(canvas, document.querySelector(".window"), (forced, more, windowColour) =>
+    program._PictureNeedsFrame(forced, more, windowColour) !== 0);
+  wireContrast(document.querySelectorAll(".client .control:not(canvas)"),
     (name, forced, more, background, systemText) => withText(program, name,
       (address) => program._CaptionColour(address, forced, more, background, systemText)));
 }
 
-// A file of the program that did not load, and why.
-class LoadFailure extends Error {
-  constructor(file, reason) {
-    super(`${file}: ${reason}`);
-  }
-}
-
-// Loads the module, failing with a message that names the file and why rather than a dead
-// window.
-async function loadProgram() {
-  let createButterflies;
-  try {
-    ({ default: createButterflies } = await import("./butterflies.js"));
-  } catch (error) {
-    throw new LoadFailure("butterflies.js", `could not be loaded (${error.message ?? error})`);
-  }
-  const wasm = "butterflies.wasm";
-  let failed;
-  const failure = new Promise((_, reject) => {
-    failed = reject;
-  });
-  const instantiateWasm = (imports, receiveInstance) => {
-    fetch(new URL(wasm, import.meta.url))
-      .catch(() => {
-        throw new LoadFailure(wasm, "could not be downloaded");
-      })
-      .then((response) => {
-        if (response.status === 404) throw new LoadFailure(wasm, "not found (HTTP 404)");
-        if (!response.ok) throw new LoadFailure(wasm, `HTTP ${response.status}`);
-        return response.arrayBuffer();
-      })
-      .then((bytes) =>
-        WebAssembly.instantiate(bytes, imports).catch((error) => {
-          const what = error instanceof WebAssembly.CompileError ? "failed to compile" : "failed to start";
-          throw new LoadFailure(wasm, `${what} (${error.message})`);
-        }),
-      )
-      .then((result) => receiveInstance(result.instance, result.module))
-      .catch(failed);
-    return {};
-  };
-  return Promise.race([createButterflies({ view, instantiateWasm }), failure]);
-}
-
 async function start() {
-  fitWindow();
-  try {
-    program = await loadProgram();
-  } catch (error) {
-    setState(
-      "error",
-      `butterflies could not load its program: ${error.message ?? error}. ` +
-        "Check the connection and reload the page.",
-    );
-    return;
-  }
+  program = await loadProgram(view);
+  if (!program) return; // the window says which file failed and why
   wireEvents();
   call(() => program._FormCreate());
   setState("ready");

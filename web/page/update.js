@@ -2,6 +2,7 @@
 // then for the version the host has, and, when a new one arrives while the page is open,
 // the banner that says so with a button that loads it. A new version that is the page's own
 // takes over at once; any other waits for the visitor, since loading it loses the picture.
+// Meanwhile the page goes on getting its own version's files.
 
 const kCheckEveryMs = 60 * 60 * 1000;
 // A worker fetches a whole version before it answers "latest".
@@ -44,8 +45,11 @@ async function arrived(worker) {
   else if (worker.state === "installed") worker.postMessage("activate");
 }
 
-async function check(registration) {
-  const latest = registration.active && (await ask(registration.active, "latest"));
+// Asks the active worker, once there is one: a check made while the first worker is still
+// installing (the visitor switching tabs during a first visit) waits for it, not passes.
+async function check() {
+  const { active } = await navigator.serviceWorker.ready;
+  const latest = active && (await ask(active, "latest"));
   if (latest && latest !== pageVersion) await register(latest);
 }
 
@@ -60,10 +64,13 @@ export async function watchForUpdates() {
     return;
   }
   banner.querySelector("button").addEventListener("click", () => location.reload());
+  // The worker serves the page its own version's files until it reloads; a page that loaded
+  // without one (a first visit) says which that is.
+  navigator.serviceWorker.ready.then((ready) => ready.active?.postMessage({ page: pageVersion }));
   registration.addEventListener("updatefound", () => arrived(registration.installing));
   arrived(registration.installing ?? registration.waiting);
 
-  const checkNow = () => check(registration).catch(() => {});
+  const checkNow = () => check().catch(() => {});
   setInterval(checkNow, kCheckEveryMs);
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "visible") checkNow();

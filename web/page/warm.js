@@ -1,16 +1,173 @@
-// Warms the at-once batch in idle time once the page is shown (see warm_up.cpp), so the
-// user's first large batch runs the engine's optimised code like every later one.
+// Warms the at-once batch without holding the page up, so the user's first large batch costs
+// what every later one does. A first batch pays for two things the later ones do not:
+// - the engine compiles each function with a quick compiler first, and at its optimising tier
+//   only once it has run enough (a call never moves to the new code half way);
+// - the system gives the program's memory a page at a time as it is first written, and a
+//   large batch writes megabytes.
+// So a worker, as soon as the module is compiled, runs batches of growing count on an
+// instance of its own: the engine shares the code it optimises there with the page. Once the
+// page is shown, it writes every page of its memory (the same bytes back) in idle time and,
+// once the worker is done, runs batches on a picture of its own (warm_up.cpp), each only as
+// large as fits the idle time left: it doubles the count while a batch of twice the count is
+// expected to fit a slice and repeats it meanwhile (without a worker, that gets the code
+// optimised), up to the largest count a user can ask for. performance.measure("warm-up") marks
+// the end.
 
-// The engine compiles each function on its first call, with a quick compiler, and again at
-// its optimising tier in the background once it has run enough. One batch as large as a
-// user's largest gets every function of it there.
-export function warmUp(program) {
-  const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 50));
-  const batches = [program._LargestCount()];
-  const next = () => {
-    if (batches.length === 0) return;
-    program._WarmUp(batches.shift());
-    idle(next);
+// The smallest page a system gives memory in.
+const kPageBytes = 4096;
+// Pages written between two looks at the clock.
+const kPagesPerLook = 16;
+// The most a slice of the warm-up may take, in ms, whatever the idle period offers: a slice
+// measured on a loaded machine's clock also counts the time its thread waited for a processor.
+const kSliceMs = 20;
+// How much longer a batch of twice the count may take than one of the count: at first at
+// most the most it can, then what the last two doublings took, at least a little more. Once
+// the picture is full, more butterflies add only the jump over their random numbers: two
+// doublings in a row that took less than kFull times longer, each batch of them long enough to
+// measure, go straight on to the largest count.
+const kMostGrowth = 2.5;
+const kLeastGrowth = 1.1;
+const kFull = 1.3;
+const kMeasurableMs = 2;
+// Batches of one count, after which the warm-up ends where a batch of twice the count is still
+// expected to take longer than a slice: the engine has had more than enough time to optimise.
+const kMostRepeats = 8;
+
+// The worker: given the module and the glue's text, it runs batches of twice the count each
+// time up to the largest, or straight to it once the picture is full (see kFull), and says so.
+// Many calls rather than one long one: a call keeps the code it started with, and the engine
+// optimises what has run enough meanwhile.
+function worker() {
+  onmessage = async ({ data: { module, glue, full, measurable } }) => {
+    try {
+      const url = URL.createObjectURL(new Blob([glue], { type: "text/javascript" }));
+      const { default: createButterflies } = await import(url);
+      const program = await createButterflies({
+        view: {},
+        // The glue has no address of its own here; it needs none, given the module.
+        locateFile: (path) => path,
+        instantiateWasm: (imports, receiveInstance) => {
+          WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance));
+          return {};
+        },
+      });
+      const largest = program._LargestCount();
+      const took = [Infinity, Infinity, Infinity]; // the last three batches, in ms
+      for (let count = 1; ; count = Math.min(largest, count * 2)) {
+        const start = performance.now();
+        program._WarmUp(count);
+        if (count === largest) break;
+        took.push(performance.now() - start);
+        took.shift();
+        const flat = took[2] < took[1] * full && took[1] < took[0] * full;
+        if (flat && took[0] >= measurable) count = largest / 2;
+      }
+    } finally {
+      postMessage("done");
+    }
   };
-  idle(next);
+}
+
+// Settles once the worker is done, or cannot start.
+let workerDone = Promise.resolve();
+
+async function runWorker(module, glueUrl) {
+  // The glue as the page has it, so both are of one version.
+  const glue = await (await fetch(glueUrl)).text();
+  const source = URL.createObjectURL(new Blob([`(${worker})()`], { type: "text/javascript" }));
+  const thread = new Worker(source, { type: "module" });
+  try {
+    await new Promise((resolve) => {
+      thread.addEventListener("message", resolve);
+      thread.addEventListener("error", resolve);
+      thread.postMessage({ module, glue, full: kFull, measurable: kMeasurableMs });
+    });
+  } finally {
+    thread.terminate();
+    URL.revokeObjectURL(source);
+  }
+}
+
+// Starts the worker on `module`, whose glue is at `glueUrl`. Without module workers, or if the
+// worker fails, the page's own batches do it all.
+export function warmInWorker(module, glueUrl) {
+  workerDone = runWorker(module, glueUrl).catch(() => {});
+}
+
+const idle = window.requestIdleCallback ?? ((run) => {
+  const start = performance.now();
+  return setTimeout(() => run({ timeRemaining: () => Math.max(0, 16 - (performance.now() -
+    start)) }), 0);
+});
+
+export function warmUp(program) {
+  const begun = performance.now();
+  const largest = program._LargestCount();
+  let page = 0; // the next page of memory to write
+  let count = 1; // the next batch's count
+  let best = Infinity; // the quickest batch of that count so far, in ms
+  let expected = 0; // how long the next batch is expected to take, in ms
+  let runs = 0; // batches of that count so far
+  let growths = [kMostGrowth, kMostGrowth]; // of the last two doublings
+  let previousBest = 0; // the quickest batch of half the count
+
+  // Writes pages of memory until `until`; true once all are written.
+  function writeMemory(until) {
+    const heap = program.HEAPU8; // taken afresh: the memory may have grown
+    const pages = Math.ceil(heap.length / kPageBytes);
+    while (page < pages && performance.now() < until) {
+      for (const end = Math.min(pages, page + kPagesPerLook); page < end; ++page) {
+        const at = page * kPageBytes;
+        heap.fill(heap[at], at, at + 1);
+      }
+    }
+    return page >= pages;
+  }
+
+  // Runs one batch; true once there is nothing left to warm, or nothing more that fits.
+  function runBatch() {
+    const start = performance.now();
+    program._WarmUp(count);
+    const took = performance.now() - start;
+    best = Math.min(best, took);
+    ++runs;
+    if (count === largest) return true;
+    if (previousBest > 0) growths[1] = best / previousBest;
+    const growth = Math.min(kMostGrowth, Math.max(kLeastGrowth, ...growths));
+    if (best * growth <= kSliceMs) {
+      // Twice the count, or the largest, expected to take what the last doublings suggest.
+      const full = growth < kFull && previousBest >= kMeasurableMs;
+      [count, expected, previousBest, runs] =
+        [full ? largest : Math.min(largest, count * 2), best * growth, best, 0];
+      growths = [growths[1], kMostGrowth];
+      best = Infinity;
+      return false;
+    }
+    // The same count again. Its first batch also paid for compiling code new to it, which the
+    // next does not.
+    expected = runs === 1 ? Math.min(best, expected) : best;
+    return runs >= kMostRepeats || expected > kSliceMs;
+  }
+
+  // Batches while each is expected to end within the slice.
+  function runBatches(until) {
+    while (performance.now() + expected <= until)
+      if (runBatch()) return true;
+    return false;
+  }
+
+  let worked = false; // the worker is done
+  workerDone.then(() => {
+    worked = true;
+  });
+  let batched = false;
+  const step = (deadline) => {
+    const until = performance.now() + Math.min(kSliceMs, deadline.timeRemaining());
+    if (worked) batched ||= runBatches(until);
+    const written = writeMemory(until);
+    if (written && batched) performance.measure("warm-up", { start: begun });
+    else if (written && !worked) workerDone.then(() => idle(step));
+    else idle(step);
+  };
+  idle(step);
 }

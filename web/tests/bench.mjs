@@ -2,19 +2,25 @@
 // figures from the same run: one butterfly, and DrawAtOnce(2147483647) over the native
 // benchmark's 8 seeds. Then the page itself as a user meets it: how long "motýľov" with
 // 2147483647 holds up the page on the first click after the page is shown, and on later ones.
-// Usage: node bench.mjs BUILD_WEB_DIR NATIVE_RESULTS_JSON [OUT_JSON]
+// Usage: node bench.mjs BUILD_WEB_DIR NATIVE_RESULTS_JSON [OUT_JSON]   (BUILD_WEB_DIR: build-web)
+// With BENCH_EARLIER_SITE naming another build's site (an earlier version, say), its pages
+// are measured too, in turns with this one's.
 
 import { readFileSync, writeFileSync } from "node:fs";
+import { loadavg } from "node:os";
 import { join } from "node:path";
 
 import { kWaitMs, launchBrowser } from "./browser.mjs";
 import { serveSite } from "./server.mjs";
 
 const [buildDir, nativeJson, outJson] = process.argv.slice(2);
+const earlierSite = process.env.BENCH_EARLIER_SITE;
 if (!buildDir || !nativeJson) {
   console.error("usage: node bench.mjs BUILD_WEB_DIR NATIVE_RESULTS_JSON [OUT_JSON]");
   process.exit(2);
 }
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 // The native benchmark's seeds (bench/butterflies_bench.cpp), so both measure the same batches.
 const kSeeds = [1, 2, 3, 5489, 20261215, 123456789, -7, 0x7fffffff];
@@ -63,37 +69,69 @@ const kPages = 7;
 const kLaterClicks = 5;
 // A person types the count at about ten keys a second.
 const kKeyDelayMs = 100;
+// How long a page's warm-up may go on after its clicks before the page is closed.
+const kWarmUpEndsWithinMs = 10000;
 
-// The main thread's time in the click's handler, picture shown, in ms.
+// The main thread's time in the click's handler, picture shown, in ms, and when it ran.
 function timeClick() {
-  const t0 = performance.now();
+  const start = performance.now();
   document.getElementById("Button3").click();
-  return performance.now() - t0;
+  const end = performance.now();
+  return { took: end - start, start, end };
 }
 
-// "motýľov" with 2147483647 on the site: the first click of each fresh page, and the later ones.
-async function pageClicks(browser, siteDir) {
-  const server = await serveSite(siteDir);
-  const first = [];
-  const later = [];
+// Watches the main thread's long tasks from navigation on (the Long Tasks API: more than
+// 50 ms by the clock).
+function watchLongTasks() {
+  window.longTasks = [];
+  new PerformanceObserver((list) => window.longTasks.push(...list.getEntries()
+    .map((e) => ({ start: e.startTime, end: e.startTime + e.duration }))))
+    .observe({ type: "longtask", buffered: true });
+}
+
+// "motýľov" with 2147483647 on each site: the first click of each fresh page, right after it
+// appears, the later ones, and the longest task from navigation on that is not a click's.
+// The sites' pages take turns, so a change of the machine's load falls on all of them.
+async function pageClicks(browser, sites) {
+  const servers = await Promise.all(sites.map((site) => serveSite(site.dir)));
+  const results = sites.map(() => ({ first: [], later: [], ratios: [], longest: [], warmUp: [] }));
   try {
     for (let i = 0; i < kPages; ++i) {
-      const context = await browser.newContext();
-      const page = await context.newPage();
-      await page.goto(server.url);
-      await page.waitForSelector('html[data-state="ready"]', { state: "attached", timeout: kWaitMs });
-      await page.locator("#Edit1").pressSequentially("2147483647", { delay: kKeyDelayMs });
-      first.push(await page.evaluate(timeClick));
-      for (let k = 0; k < kLaterClicks; ++k) later.push(await page.evaluate(timeClick));
-      await context.close();
+      for (const [k, server] of servers.entries()) {
+        const result = results[k];
+        const context = await browser.newContext();
+        await context.addInitScript(watchLongTasks);
+        const page = await context.newPage();
+        await page.goto(server.url);
+        await page.waitForSelector('html[data-state="ready"]', { state: "attached", timeout: kWaitMs })
+          .catch(async (error) => {
+            throw new Error(`${sites[k].dir} is not ready: ${await page.evaluate(() =>
+              document.documentElement.dataset.state)} (${error.message})`);
+          });
+        await page.locator("#Edit1").pressSequentially("2147483647", { delay: kKeyDelayMs });
+        const clicks = [await page.evaluate(timeClick)];
+        for (let c = 0; c < kLaterClicks; ++c) clicks.push(await page.evaluate(timeClick));
+        // The page's own warm-up marks its end; one that does not is over by now.
+        const warmUp = await page.waitForFunction(() => performance.getEntriesByName("warm-up")[0],
+          null, { timeout: kWarmUpEndsWithinMs, polling: 100 })
+          .then((handle) => handle.evaluate((e) => e.startTime + e.duration), () => null);
+        const longTasks = await page.evaluate(() => window.longTasks);
+        await context.close();
+
+        const later = clicks.slice(1).map((c) => c.took);
+        result.first.push(clicks[0].took);
+        result.later.push(...later);
+        result.ratios.push(clicks[0].took / median(later));
+        const ownTasks = longTasks.filter((t) => !clicks.some((c) => t.start < c.end && c.start < t.end));
+        result.longest.push(Math.max(0, ...ownTasks.map((t) => t.end - t.start)));
+        result.warmUp.push({ endedBeforeClick: warmUp === null ? null : warmUp <= clicks[0].start });
+      }
     }
   } finally {
-    await server.stop();
+    await Promise.all(servers.map((server) => server.stop()));
   }
-  return { first, later };
+  return results;
 }
-
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const browser = await launchBrowser();
 let wasm;
@@ -103,8 +141,8 @@ try {
   // Served from memory under a made-up origin: no server, no network.
   const files = {
     "/": ["text/html", "<!doctype html><title>bench</title>"],
-    "/butterflies_bench.js": ["text/javascript", readFileSync(join(buildDir, "butterflies_bench.js"))],
-    "/butterflies_bench.wasm": ["application/wasm", readFileSync(join(buildDir, "butterflies_bench.wasm"))],
+    "/butterflies_bench.js": ["text/javascript", readFileSync(join(buildDir, "web/wasm/butterflies_bench.js"))],
+    "/butterflies_bench.wasm": ["application/wasm", readFileSync(join(buildDir, "web/wasm/butterflies_bench.wasm"))],
   };
   await page.route("http://bench.localhost/**", (route) => {
     const file = files[new URL(route.request().url()).pathname];
@@ -114,7 +152,9 @@ try {
   await page.goto("http://bench.localhost/");
   wasm = await page.evaluate(measure, kSeeds);
   await page.close();
-  clicks = await pageClicks(browser, join(buildDir, "site"));
+  const sites = [{ name: "this build", dir: join(buildDir, "site") }];
+  if (earlierSite) sites.push({ name: "earlier", dir: earlierSite });
+  clicks = (await pageClicks(browser, sites)).map((result, k) => ({ ...result, site: sites[k] }));
 } finally {
   await browser.close();
 }
@@ -133,16 +173,35 @@ for (const [name, n, w] of rows)
     `${(n ? (w / n).toFixed(2) + "x" : "-").padStart(13)}`);
 console.log("Goals: wasm within 1.5x of native; DrawAtOnce(2147483647) median at most 50 ms.");
 
-const page = {
-  firstClickMedianMs: median(clicks.first), firstClickMaxMs: Math.max(...clicks.first),
-  laterClickMedianMs: median(clicks.later), laterClickMaxMs: Math.max(...clicks.later),
-};
-console.log(`\nThe page: "motýľov" with 2147483647, ${kPages} fresh pages, ${kLaterClicks} later ` +
-  "clicks each (ms the page is held up):");
-console.log(`${"".padEnd(20)}${"median".padStart(10)}${"slowest".padStart(10)}`);
-console.log(`${"first click".padEnd(20)}${fmt(page.firstClickMedianMs).padStart(10)}` +
-  `${fmt(page.firstClickMaxMs).padStart(10)}`);
-console.log(`${"later clicks".padEnd(20)}${fmt(page.laterClickMedianMs).padStart(10)}` +
-  `${fmt(page.laterClickMaxMs).padStart(10)}`);
-console.log("Goal: the first click no slower than the later ones, at most 50 ms.");
-if (outJson) writeFileSync(outJson, JSON.stringify({ native, wasm, page }, null, 2) + "\n");
+const fmt1 = (x) => x.toFixed(1);
+const pages = clicks.map(({ site, first, later, ratios, longest, warmUp }) => ({
+  site: site.dir,
+  firstClickMedianMs: median(first), firstClickMaxMs: Math.max(...first),
+  laterClickMedianMs: median(later), laterClickMaxMs: Math.max(...later),
+  firstToLaterMedian: median(ratios), longestTaskMedianMs: median(longest),
+  longestTaskMaxMs: Math.max(...longest),
+  warmUpEndedBeforeFirstClick: warmUp.every((w) => w.endedBeforeClick === null) ? null :
+    warmUp.filter((w) => w.endedBeforeClick).length,
+}));
+const load = loadavg().map((x) => x.toFixed(1)).join(", ");
+console.log(`\nThe page: "motýľov" with 2147483647 typed right after the page appears, ${kPages} ` +
+  `fresh pages, ${kLaterClicks} later clicks each; ms the page is held up (load average ${load}):`);
+console.log(`${"".padEnd(12)}${"first click".padStart(16)}${"later clicks".padStart(16)}` +
+  `${"first/later".padStart(13)}${"longest other task".padStart(21)}${"warmed".padStart(9)}`);
+console.log(`${"".padEnd(12)}${"median  max".padStart(16)}${"median  max".padStart(16)}` +
+  `${"median".padStart(13)}${"median  max".padStart(21)}`);
+for (const [k, p] of pages.entries()) {
+  console.log(`${clicks[k].site.name.padEnd(12)}` +
+    `${`${fmt1(p.firstClickMedianMs)} ${fmt1(p.firstClickMaxMs).padStart(6)}`.padStart(16)}` +
+    `${`${fmt1(p.laterClickMedianMs)} ${fmt1(p.laterClickMaxMs).padStart(6)}`.padStart(16)}` +
+    `${`${p.firstToLaterMedian.toFixed(2)}x`.padStart(13)}` +
+    `${`${fmt1(p.longestTaskMedianMs)} ${fmt1(p.longestTaskMaxMs).padStart(6)}`.padStart(21)}` +
+    `${(p.warmUpEndedBeforeFirstClick === null ? "-" :
+      `${p.warmUpEndedBeforeFirstClick}/${kPages}`).padStart(9)}`);
+}
+console.log("Longest other task: the longest task by the clock from navigation on, the clicks left " +
+  "out (0: none over 50 ms). Warmed: pages whose warm-up had ended before the first click (-: the " +
+  "page does not say when its warm-up ends).");
+console.log("Goals: the first click at most 1.2x a later one; no other task over 50 ms.");
+if (outJson) writeFileSync(outJson, JSON.stringify({ native, wasm, page: pages[0], earlier: pages[1] },
+  null, 2) + "\n");

@@ -23,12 +23,16 @@ const kForever = {
   "Last-Modified": "Mon, 01 Jan 2001 00:00:00 GMT",
 };
 
-// Serves on 127.0.0.1; stop() ends it and removes what was published.
+// Serves on 127.0.0.1; stop() ends it and removes what was published. `requests` counts the
+// requests for each path ("/" for the page).
 export async function hostileHost() {
   const root = mkdtempSync(join(tmpdir(), "butterflies-hostile-"));
   const served = join(root, "site");
+  const requests = new Map();
   const server = createServer((request, response) => {
-    let path = normalize(decodeURIComponent(new URL(request.url, "http://host").pathname));
+    const asked = new URL(request.url, "http://host").pathname;
+    requests.set(asked, (requests.get(asked) ?? 0) + 1);
+    let path = normalize(decodeURIComponent(asked));
     if (path.endsWith("/")) path += "index.html";
     const file = join(served, path);
     let found = false;
@@ -47,6 +51,7 @@ export async function hostileHost() {
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    requests,
     // Replaces the site with the files of `dir`.
     publish(dir) {
       rmSync(served, { recursive: true, force: true });

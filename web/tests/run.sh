@@ -10,4 +10,5 @@ export SITE_DIR=$1 REFERENCE_PICTURE=$2
 cd "$here"
 # Named explicitly: a bare `node --test` would also run every other .mjs here.
 exec node --test page.test.mjs a11y.test.mjs keep.test.mjs print.test.mjs screens.test.mjs update.test.mjs \
+  tasks.test.mjs \
   loading.test.mjs

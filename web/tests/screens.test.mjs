@@ -1,6 +1,6 @@
 // The page on screens of every kind: any pixel ratio (browser zoom, dense screens), phones and
-// narrow windows, and touch. What the screen shows is read back from screenshots in device
-// pixels and compared with the canvas's own pixels.
+// narrow or zoomed windows, and touch. What the screen shows is read back from screenshots in
+// device pixels and compared with the canvas's own pixels.
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
@@ -8,19 +8,19 @@ import { describe, test } from "node:test";
 import {
   expectPicture, nativePicture, useSiteAndBrowser,
 } from "./harness.mjs";
+import { decodePng } from "./png.mjs";
 
 const site = useSiteAndBrowser();
 
-// How the screen shows the picture at `ratio` device pixels per CSS pixel: every device pixel
-// of the picture's box against the picture pixel under it. At a whole ratio it must be that
-// pixel exactly; at any other, one of the picture pixels around it (nearest neighbour, never
-// a blend: the box may start part way into a device pixel, which shifts which one is nearest
-// by up to one device pixel), leaving out the box's outermost device pixels, which may
+// How the screen shows the picture: every device pixel of the picture's box against the
+// picture pixel under it, at `scale` device pixels per picture pixel. At a whole scale it must
+// be that pixel exactly; at any other, one of the picture pixels around it (nearest neighbour,
+// never a blend: the box may start part way into a device pixel, which shifts which one is
+// nearest by up to one device pixel), leaving out the box's outermost device pixels, which may
 // straddle its edge.
-async function shownPicture(page, ratio) {
-  const box = await page.locator("#Image1").boundingBox();
-  const shot = await page.screenshot({ clip: box, scale: "device" });
-  return page.evaluate(async ({ png, ratio }) => {
+async function shownPicture(page, scale) {
+  const shot = await page.locator("#Image1").screenshot({ scale: "device" });
+  return page.evaluate(async ({ png, scale }) => {
     const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
     const { width, height } = bitmap;
@@ -32,15 +32,15 @@ async function shownPicture(page, ratio) {
       .getImageData(0, 0, canvas.width, canvas.height).data.buffer);
     const at = (x, y) => picture[Math.min(Math.max(y, 0), canvas.height - 1) * canvas.width +
       Math.min(Math.max(x, 0), canvas.width - 1)];
-    const whole = Number.isInteger(ratio);
-    const reach = whole ? 0 : Math.ceil(1 / ratio);
+    const whole = Number.isInteger(scale);
+    const reach = whole ? 0 : Math.ceil(1 / scale);
     let wrong = 0;
     let first = null;
     for (let y = reach; y < height - reach; ++y) {
       for (let x = reach; x < width - reach; ++x) {
         const colour = shown[y * width + x];
-        const sx = Math.floor(x / ratio);
-        const sy = Math.floor(y / ratio);
+        const sx = Math.floor(x / scale);
+        const sy = Math.floor(y / scale);
         let found = false;
         for (let dy = -reach; dy <= reach && !found; ++dy)
           for (let dx = -reach; dx <= reach && !found; ++dx)
@@ -49,13 +49,17 @@ async function shownPicture(page, ratio) {
       }
     }
     return { width, height, wrong, first };
-  }, { png: shot.toString("base64"), ratio });
+  }, { png: shot.toString("base64"), scale });
 }
 
-async function expectCrisp(page, ratio) {
-  const shown = await shownPicture(page, ratio);
-  assert.ok(Math.abs(shown.width - 518 * ratio) <= 1, `${shown.width} device pixels wide`);
-  assert.ok(Math.abs(shown.height - 407 * ratio) <= 1, `${shown.height} device pixels high`);
+// The picture shown `width` CSS pixels wide at `ratio`, its proportions kept, crisp. A
+// screenshot's box is whole CSS pixels, so it may lose up to one of them.
+async function expectCrisp(page, ratio, width = 518) {
+  const scale = (ratio * width) / 518;
+  const shown = await shownPicture(page, scale);
+  const near = (device, css) => Math.abs(device - css * scale) <= Math.max(1, ratio);
+  assert.ok(near(shown.width, 518), `${shown.width} device pixels wide`);
+  assert.ok(near(shown.height, 407), `${shown.height} device pixels high`);
   assert.equal(shown.wrong, 0, `pixels not of the picture, the first at ${shown.first}`);
 }
 
@@ -67,6 +71,39 @@ async function drawSome(page) {
 
 function intersect(a, b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+async function boxes(page, selector) {
+  const found = {};
+  for (const control of await page.locator(selector).all())
+    found[await control.getAttribute("id")] = await control.boundingBox();
+  return found;
+}
+
+// The controls as rows, top to bottom, each read from left to right; a row is the controls
+// whose boxes share some height.
+function rows(found) {
+  const sorted = Object.entries(found).sort(([, a], [, b]) => a.y - b.y);
+  const result = [];
+  let bottom = -Infinity;
+  for (const [id, box] of sorted) {
+    if (box.y >= bottom) {
+      result.push([]);
+      bottom = -Infinity;
+    }
+    result.at(-1).push([id, box]);
+    bottom = Math.max(bottom, box.y + box.height);
+  }
+  return result.map((row) => row.sort(([, a], [, b]) => a.x - b.x).map(([id]) => id));
+}
+
+// How the page must read, at every size: each row a sentence.
+const kRows = [["Button1"], ["Button2"], ["Label1"], ["Label2", "Edit1", "Button3"], ["Label3"],
+  ["Label4", "Edit2", "Button4"]];
+
+async function horizontalOverflow(page) {
+  return page.evaluate(() => document.documentElement.scrollWidth -
+    document.documentElement.clientWidth);
 }
 
 describe("at any pixel ratio", () => {
@@ -89,54 +126,121 @@ describe("at any pixel ratio", () => {
   }
 });
 
-describe("phones and narrow windows", () => {
+describe("a window too narrow for the whole window", () => {
+  // The sizes every control has in the window; the fields grow to 24 pixels high where the
+  // page reflows, for a finger.
+  const kSizes = {
+    Button1: [128, 33], Button2: [128, 33], Label1: [174, 21], Label2: [54, 21],
+    Edit1: [56, 24], Button3: [128, 33], Label3: [252, 21], Button4: [128, 33],
+    Label4: [54, 21], Edit2: [56, 24],
+  };
   const screens = [
+    { name: "a 1366 × 768 laptop at 200 %", width: 683, height: 384, ratio: 2, mobile: false },
     { name: "a phone upright", width: 360, height: 640, ratio: 3, mobile: true },
-    { name: "a phone on its side", width: 640, height: 360, ratio: 2, mobile: true },
-    { name: "a narrow window", width: 600, height: 800, ratio: 1, mobile: false },
+    { name: "a phone on its side", width: 640, height: 360, ratio: 3, mobile: true },
+    { name: "the narrowest window", width: 320, height: 560, ratio: 1, mobile: false },
   ];
   for (const { name, width, height, ratio, mobile } of screens) {
-    test(`${name} (${width} × ${height}): the whole window fits, the report too, taps work`,
-      async () => {
-        const { context, page } = await site.openPage({
-          contextOptions: { viewport: { width, height }, deviceScaleFactor: ratio,
-            isMobile: mobile, hasTouch: true },
-        });
-        const scroll = await page.evaluate(() => [document.documentElement.scrollWidth,
-          document.documentElement.clientWidth]);
-        assert.ok(scroll[0] <= scroll[1], `${scroll[0]} CSS pixels wide in ${scroll[1]}`);
-
-        // Scaled down as far as it must, no further: it fills the room between the 16-pixel
-        // margins one way, and its parts keep their proportions.
-        const win = await page.locator(".window").boundingBox();
-        assert.ok(win.x >= 0 && win.x + win.width <= width && win.y + win.height <= height,
-          JSON.stringify(win));
-        const fill = Math.max(win.width / (width - 32), win.height / (height - 32));
-        assert.ok(Math.abs(fill - 1) < 0.01, `fills ${fill} of the room`);
-        const picture = await page.locator("#Image1").boundingBox();
-        const client = await page.locator(".client").boundingBox();
-        assert.ok(Math.abs(picture.width / picture.height - 518 / 407) < 0.01);
-        assert.ok(Math.abs(picture.width / client.width - 518 / 852) < 0.001);
-
-        await page.tap("#Button1");
-        await expectPicture(assert, page, nativePicture("Button1Click"), "one tap, one butterfly");
-        await page.tap("#Button1");
-        await expectPicture(assert, page, nativePicture("Button1Click", "Button1Click"),
-          "a second tap, a second butterfly");
-
-        await page.tap("#Button3"); // Edit1 is empty
-        const report = page.locator("#report");
-        await report.waitFor({ state: "visible" });
-        const box = await report.boundingBox();
-        assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width &&
-          box.y + box.height <= height, `the report at ${JSON.stringify(box)}`);
-        assert.ok(Math.abs(box.x - (width - box.x - box.width)) <= 1, "centred across");
-        assert.ok(Math.abs(box.y - (height - box.y - box.height)) <= 1, "centred down");
-        await page.tap("#report-ok");
-        await report.waitFor({ state: "hidden" });
-        await context.close();
+    test(`${name} (${width} × ${height} at ${ratio}): the picture on top as wide as the room, ` +
+      "the controls below at full size in reading order, taps work, the report fits",
+    async () => {
+      const { context, page } = await site.openPage({
+        contextOptions: { viewport: { width, height }, deviceScaleFactor: ratio,
+          isMobile: mobile, hasTouch: true },
       });
+      assert.equal(await horizontalOverflow(page), 0, "nothing to pan to sideways");
+
+      // The picture takes the client area's width, 8 pixels in from each side of the window,
+      // which is 8 pixels in from the viewport's.
+      const client = await page.locator(".client").boundingBox();
+      const picture = await page.locator("#Image1").boundingBox();
+      assert.deepEqual([client.x, client.width], [8, width - 16]);
+      assert.deepEqual([picture.x - client.x, picture.width], [8, width - 32]);
+      assert.ok(Math.abs(picture.height - (picture.width * 407) / 518) <= 1,
+        `${picture.width} × ${picture.height}`);
+
+      const found = await boxes(page, ".control:not(#Image1)");
+      assert.deepEqual(rows(found), kRows);
+      for (const [id, box] of Object.entries(found)) {
+        assert.ok(box.y >= picture.y + picture.height, `${id} below the picture`);
+        assert.ok(box.x >= client.x && box.x + box.width <= client.x + client.width,
+          `${id} inside the window`);
+        assert.deepEqual([box.width, box.height], kSizes[id], id);
+      }
+
+      await page.tap("#Button1");
+      await expectPicture(assert, page, nativePicture("Button1Click"), "one tap, one butterfly");
+      await page.tap("#Button1");
+      await expectPicture(assert, page, nativePicture("Button1Click", "Button1Click"),
+        "a second tap, a second butterfly");
+      await drawSome(page);
+      await expectCrisp(page, ratio, picture.width);
+
+      await page.fill("#Edit1", "");
+      await page.tap("#Button3");
+      const report = page.locator("#report");
+      await report.waitFor({ state: "visible" });
+      const box = await report.boundingBox();
+      assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width &&
+        box.y + box.height <= height, `the report at ${JSON.stringify(box)}`);
+      assert.ok(Math.abs(box.x - (width - box.x - box.width)) <= 1, "centred across");
+      assert.ok(Math.abs(box.y - (height - box.y - box.height)) <= 1, "centred down");
+      for (const [id, target] of Object.entries(await boxes(page, "#report button")))
+        assert.ok(target.width >= 24 && target.height >= 24, `${id}: ${JSON.stringify(target)}`);
+      await page.tap("#report-ok");
+      await report.waitFor({ state: "hidden" });
+      await context.close();
+    });
   }
+
+  test("the window stays as it is from 886 CSS pixels on, and reflows below, never wider " +
+    "than the viewport", async () => {
+    // Each control's place and size in the client area where the window fits.
+    const kPlaces = {
+      Image1: [15, 17, 518, 407], Button1: [704, 17, 128, 33], Button2: [704, 72, 128, 33],
+      Label1: [560, 128, 174, 21], Label2: [560, 168, 54, 21], Edit1: [635, 168, 56, 23],
+      Button3: [704, 160, 128, 33], Button4: [704, 264, 128, 33], Edit2: [635, 263, 56, 23],
+      Label3: [560, 232, 252, 21], Label4: [560, 265, 54, 21],
+    };
+    const { context, page } = await site.openPage();
+    for (const [width, height] of [[320, 700], [400, 700], [500, 700], [600, 700], [700, 700],
+      [800, 700], [850, 700], [885, 700], [886, 700], [900, 700], [1280, 900]]) {
+      await page.setViewportSize({ width, height });
+      assert.equal(await horizontalOverflow(page), 0, `${width}: nothing to pan to`);
+      const found = await boxes(page, ".control");
+      const { Image1: picture, ...others } = found;
+      assert.deepEqual(rows(others), kRows, `${width}: read in rows`);
+      const client = await page.locator(".client").boundingBox();
+      if (width >= 886) {
+        assert.deepEqual([client.x, client.y, client.width, client.height], [17, 45, 852, 524]);
+        for (const [id, box] of Object.entries(found))
+          assert.deepEqual([box.x - client.x, box.y - client.y, box.width, box.height],
+            kPlaces[id], `${width}: ${id}`);
+      } else {
+        assert.equal(picture.width, width - 32, `${width}: the picture's width`);
+      }
+    }
+    await context.close();
+  });
+
+  test("browser zoom makes every control and caption bigger, never fitted back", async () => {
+    // Zooming a 1366 × 768 window: the CSS viewport shrinks as the pixel ratio grows.
+    for (const zoom of [1, 1.25, 2, 3]) {
+      const { context, page } = await site.openPage({
+        contextOptions: { viewport: { width: Math.floor(1366 / zoom),
+          height: Math.floor(768 / zoom) }, deviceScaleFactor: zoom },
+      });
+      const button = await page.locator("#Button1").boundingBox();
+      assert.deepEqual([button.width, button.height], [128, 33], `${zoom}: Motýľ in CSS pixels`);
+      assert.deepEqual(await page.evaluate(() => {
+        const scaled = [...document.querySelectorAll("*")]
+          .filter((e) => getComputedStyle(e).transform !== "none").map((e) => e.id || e.className);
+        return [getComputedStyle(document.getElementById("Button1")).fontSize,
+          getComputedStyle(document.getElementById("Label1")).fontSize, scaled];
+      }), ["13px", "16px", []], `${zoom}: caption sizes, nothing scaled`);
+      await context.close();
+    }
+  });
 
   test("the digits-only field asks for a numeric keyboard, the other does not", async () => {
     const { context, page } = await site.openPage();
@@ -144,4 +248,66 @@ describe("phones and narrow windows", () => {
     assert.equal(await page.getAttribute("#Edit2", "inputmode"), null);
     await context.close();
   });
+});
+
+describe("the picture's edge", () => {
+  // The colours on the screen 1 and 2 CSS pixels outside the picture, all the way round, and
+  // the colours the page resolves for the window and for the system's text.
+  async function edge(page) {
+    const box = await page.locator("#Image1").boundingBox();
+    const shot = decodePng(await page.screenshot({
+      clip: { x: box.x - 2, y: box.y - 2, width: box.width + 4, height: box.height + 4 },
+      scale: "css",
+    }));
+    const at = (x, y) => shot.rgba.subarray((y * shot.width + x) * 4, (y * shot.width + x) * 4 + 3)
+      .toString("hex");
+    const ring = (d) => {
+      const colours = new Set();
+      for (let x = d; x < shot.width - d; ++x) colours.add(at(x, d)).add(at(x, shot.height - 1 - d));
+      for (let y = d; y < shot.height - d; ++y) colours.add(at(d, y)).add(at(shot.width - 1 - d, y));
+      return [...colours];
+    };
+    const resolved = await page.evaluate(() => {
+      const hex = (css) => css.match(/\d+/g).slice(0, 3)
+        .map((n) => Number(n).toString(16).padStart(2, "0")).join("");
+      const probe = document.body.appendChild(document.createElement("span"));
+      probe.style.cssText = "color: CanvasText; forced-color-adjust: none";
+      const text = hex(getComputedStyle(probe).color);
+      probe.remove();
+      return { text, window: hex(getComputedStyle(document.querySelector(".window"))
+        .backgroundColor) };
+    });
+    return { outside: ring(0), edge: ring(1), picture: ring(2), ...resolved };
+  }
+
+  const modes = [
+    { name: "normal colours", framed: false },
+    { name: "more contrast", media: { contrast: "more" }, framed: false },
+    { name: "forced colours, light", media: { forcedColors: "active", colorScheme: "light" },
+      framed: true },
+    { name: "forced colours, dark", media: { forcedColors: "active", colorScheme: "dark" },
+      framed: true },
+    { name: "a window as white as the picture", framed: true, white: true },
+  ];
+  for (const { name, media, framed, white } of modes) {
+    test(`in ${name}: ${framed ? "a one-pixel frame in the system's text colour" : "no frame"}` +
+      " outside the picture", async () => {
+      const { context, page } = await site.openPage({
+        contextOptions: { deviceScaleFactor: 1 },
+        // As a user's style sheet or theme might make it.
+        beforeLoad: white ? (ctx) => ctx.route("**/style.css", async (route) => {
+          const response = await route.fetch();
+          route.fulfill({ response, body: `${await response.text()}\n.window { background: #fff; }` });
+        }) : undefined,
+      });
+      // Set once the page runs: it must follow a change of setting.
+      if (media) await page.emulateMedia(media);
+      const shown = await edge(page);
+      assert.deepEqual(shown.picture, ["ffffff"], "the picture's own edge, white");
+      assert.deepEqual(shown.outside, [shown.window], "the window beyond");
+      assert.deepEqual(shown.edge, [framed ? shown.text : shown.window], JSON.stringify(shown));
+      if (framed) assert.notEqual(shown.text, shown.window, "a frame that shows on the window");
+      await context.close();
+    });
+  }
 });

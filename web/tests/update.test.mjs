@@ -5,7 +5,8 @@
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import {
-  appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, unlinkSync, writeFileSync,
+  appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, unlinkSync,
+  writeFileSync,
 } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -20,7 +21,7 @@ const stamp = fileURLToPath(new URL("../wasm/stamp_site.sh", import.meta.url));
 const swTemplate = fileURLToPath(new URL("../page/sw.js.in", import.meta.url));
 
 // What a visit loads, every one of which must come from the version shown.
-const kLoaded = ["index.html", "style.css", "main.js", "fit.js", "update.js", "butterflies.js",
+const kLoaded = ["index.html", "style.css", "main.js", "load.js", "update.js", "butterflies.js",
   "butterflies.wasm", "warm.js", "LiberationSans-Bold.woff2"];
 
 let work;
@@ -67,10 +68,9 @@ function recordResponses(page) {
   return responses;
 }
 
-async function visit(context, url, { clock = false } = {}) {
+async function visit(context, url) {
   const page = await context.newPage();
   const responses = recordResponses(page);
-  if (clock) await page.clock.install();
   await page.goto(url);
   assert.equal(await waitForState(page, ["ready", "error"]), "ready");
   return { page, responses };
@@ -83,7 +83,9 @@ async function expectWhole({ page, responses }, host, version) {
   const loaded = [];
   for (const response of responses) {
     const url = new URL(response.url());
-    if (!response.ok() || url.origin !== new URL(host.url).origin) continue;
+    // The host's files only: the page's worker loads what the page hands it from blob: URLs.
+    const fromHost = url.protocol === "http:" && url.origin === new URL(host.url).origin;
+    if (!response.ok() || !fromHost) continue;
     const path = url.pathname.slice(1) || "index.html";
     const body = await response.body();
     assert.ok(body.equals(readFileSync(join(version.dir, path))), `${path} of ${version.name}`);
@@ -92,12 +94,32 @@ async function expectWhole({ page, responses }, host, version) {
   assert.deepEqual(kLoaded.filter((f) => !loaded.includes(f)), [], "not loaded");
 }
 
+// What `page` gets now for each file a visit loads is `version`'s, byte for byte.
+async function expectFiles(page, version, when) {
+  const files = await page.evaluate(async (names) => Promise.all(names.map(async (name) => {
+    const bytes = new Uint8Array(await (await fetch(name)).arrayBuffer());
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  })), kLoaded);
+  for (const [i, name] of kLoaded.entries())
+    assert.ok(Buffer.from(files[i], "base64").equals(readFileSync(join(version.dir, name))),
+      `${name} of ${version.name} ${when}`);
+}
+
 // Resolves once the page's registration has one worker, active, and no other coming.
 async function settled(page) {
   await page.waitForFunction(async () => {
     const r = await navigator.serviceWorker.getRegistration();
     return r?.active?.state === "activated" && !r.waiting && !r.installing;
   }, null, { timeout: kWaitMs, polling: 100 });
+}
+
+// The visitor comes back to the page's tab, where the page looks for a new version (as it
+// does every hour). Headless, the tab never leaves, so the page is told it has come back.
+async function comeBack(page) {
+  await page.evaluate(() => document.dispatchEvent(new Event("visibilitychange")));
 }
 
 async function withHost(run) {
@@ -133,10 +155,10 @@ describe("a new version", () => {
   test("arriving while the page is open is announced, and its button loads it", async () => {
     await withHost(async (host, context) => {
       host.publish(v1.dir);
-      const open = await visit(context, host.url, { clock: true });
+      const open = await visit(context, host.url);
       await settled(open.page);
       host.publish(v2.dir);
-      await open.page.clock.runFor(60 * 60 * 1000); // the page looks every hour
+      await comeBack(open.page);
       const banner = open.page.locator("#update");
       await banner.waitFor({ state: "visible" });
       assert.deepEqual((await banner.innerText()).split("\n").map((s) => s.trim()),
@@ -152,6 +174,41 @@ describe("a new version", () => {
       assert.equal(await banner.isVisible(), false);
     });
   });
+
+  test("takes each file from the host once on a first visit", async () => {
+    await withHost(async (host, context) => {
+      host.publish(v1.dir);
+      const first = await visit(context, host.url);
+      await settled(first.page);
+      // The page is "/": its other name, index.html, is the same file.
+      const files = ["/", ...readdirSync(v1.dir).filter((f) => f !== "index.html").map((f) =>
+        `/${f}`)];
+      assert.deepEqual(Object.fromEntries(files.map((f) => [f, host.requests.get(f) ?? 0])),
+        Object.fromEntries(files.map((f) => [f, 1])));
+    });
+  });
+
+  test("leaves every open page the files of the version it started with until it reloads",
+    async () => {
+      await withHost(async (host, context) => {
+        host.publish(v1.dir);
+        const stays = await visit(context, host.url);
+        await settled(stays.page);
+        const moves = await visit(context, host.url);
+        await settled(moves.page);
+        host.publish(v2.dir);
+        await comeBack(moves.page); // v2 arrives
+        await moves.page.locator("#update").waitFor({ state: "visible" });
+        await expectFiles(stays.page, v1, "once the next version has arrived");
+
+        await moves.page.getByRole("button", { name: "Načítať novú verziu" }).click();
+        await moves.page.waitForFunction((v) => document.getElementById("update").dataset.version
+          === v, v2.version, { timeout: kWaitMs });
+        await settled(moves.page); // v2 has taken over
+        await expectFiles(moves.page, v2, "the reloaded page");
+        await expectFiles(stays.page, v1, "once the next version has taken over");
+      });
+    });
 
   const broken = [
     { how: "one of its files missing", spoil: (dir) => unlinkSync(join(dir, "butterflies.wasm")) },

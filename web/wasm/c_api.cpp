@@ -84,6 +84,14 @@ std::uint32_t RgbOf(picture::TColor colour) {
     return picture::ToPixel(colour) & 0xFFFFFFu;
 }
 
+// What the user asked of the browser: `forced` when it forces its colours, `more` when more
+// contrast.
+program::ContrastPreference PreferenceOf(int forced, int more) {
+    return forced != 0 ? program::ContrastPreference::Forced
+           : more != 0 ? program::ContrastPreference::More
+                       : program::ContrastPreference::Normal;
+}
+
 } // namespace
 
 extern "C" {
@@ -183,14 +191,16 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t CaptionColour(const char* name, int forced, i
                                                  std::uint32_t systemText) {
     for (const program::Control& c : program::kControls) {
         if (c.Name != Text(name)) continue;
-        const program::ContrastPreference preference =
-            forced != 0 ? program::ContrastPreference::Forced
-            : more != 0 ? program::ContrastPreference::More
-                        : program::ContrastPreference::Normal;
-        return RgbOf(
-            program::CaptionColour(c, preference, ColourOf(background), ColourOf(systemText)));
+        return RgbOf(program::CaptionColour(c, PreferenceOf(forced, more), ColourOf(background),
+                                            ColourOf(systemText)));
     }
     return systemText;
+}
+
+// Whether the picture needs a frame in the system's text colour where the window's colour is
+// `window` (0xRRGGBB); `forced` and `more` as for CaptionColour.
+EMSCRIPTEN_KEEPALIVE int PictureNeedsFrame(int forced, int more, std::uint32_t window) {
+    return program::PictureNeedsFrame(PreferenceOf(forced, more), ColourOf(window)) ? 1 : 0;
 }
 
 // Timer1's interval in milliseconds.

@@ -14,12 +14,29 @@ mkdir -p "$site"
 
 # The font keeps its file's name, as a WOFF2 file.
 font_file=$(basename "$font" .ttf).woff2
-"$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt" "$font_file"
+"$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt" "$font_file" \
+  "$page/style.css" "$site/style.css"
+# What says which file failed to load is part of the page itself: it must work when every
+# other file fails.
+python3 - "$site/index.html" "$page/watch.js" <<'PY'
+import sys
+page, script = sys.argv[1:]
+text = open(page, encoding="utf-8").read()
+watch = open(script, encoding="utf-8").read().strip()
+if text.count("@LOAD_WATCH@") != 1 or "</script" in watch:
+    sys.exit("the load watch cannot be written into the page")
+with open(page, "w", encoding="utf-8") as out:
+    out.write(text.replace("@LOAD_WATCH@", watch))
+PY
 # The browser's frame takes the colour the manifest gives an installed app.
 theme=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["theme_color"])' \
   "$page/manifest.webmanifest")
 sed -i "s|@THEME_COLOR@|$theme|" "$site/index.html"
-cp "$page"/*.js "$page"/*.css "$page/manifest.webmanifest" "$site/"
+# Every other file as it is; make_page wrote style.css, and watch.js is in the page.
+for f in "$page"/*.js "$page"/*.css; do
+  case "${f##*/}" in watch.js | style.css) ;; *) cp "$f" "$site/" ;; esac
+done
+cp "$page/manifest.webmanifest" "$site/"
 cp "$module_js" "$site/butterflies.js"
 cp "$module_wasm" "$site/butterflies.wasm"
 
