@@ -58,8 +58,11 @@ start_xvfb() {
     local dir=$1 deadline=$((SECONDS + 20))
     # A display named by an earlier server in the same folder must not be taken for this one's.
     rm -f "$dir/display"
-    # The server names its display on fd 3 once it accepts connections.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    # The server names its display on fd 3 once it accepts connections. -noreset: by default
+    # it resets when its last client leaves, and a program started during the reset finds no
+    # display (a test that runs the program twice, one after the other, did).
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$dir/display" \
+        2>"$dir/xvfb.log" &
     xvfb_pid=$!
     until [ -s "$dir/display" ]; do
         if ! kill -0 "$xvfb_pid" 2>/dev/null || ((SECONDS >= deadline)); then
