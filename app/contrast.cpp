@@ -1,6 +1,6 @@
 #include "contrast.h"
 
-#include "controls.h"
+#include "controls/controls.h"
 
 #include <QPalette>
 

@@ -1,9 +1,9 @@
-#include "controls.h"
+#include "controls/controls.h"
 
-#include "tedit.h"
+#include "controls/tedit.h"
+#include "controls/timage.h"
+#include "controls/tlabel.h"
 #include "text.h"
-#include "timage.h"
-#include "tlabel.h"
 
 #include <QFont>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "tedit.h"
+#include "controls/tedit.h"
 
 #include "text.h"
 

@@ -1,4 +1,4 @@
-#include "tlabel.h"
+#include "controls/tlabel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "dialog_language.h"
+#include "keeping/dialog_language.h"
 
 #include "text.h"
 

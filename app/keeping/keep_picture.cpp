@@ -1,4 +1,4 @@
-#include "keep_picture.h"
+#include "keeping/keep_picture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

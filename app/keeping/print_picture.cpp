@@ -1,6 +1,6 @@
-#include "print_picture.h"
+#include "keeping/print_picture.h"
 
-#include "keep_picture.h"
+#include "keeping/keep_picture.h"
 #include "text.h"
 
 #include "program/print.h"

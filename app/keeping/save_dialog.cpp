@@ -1,4 +1,4 @@
-#include "save_dialog.h"
+#include "keeping/save_dialog.h"
 
 #include "text.h"
 

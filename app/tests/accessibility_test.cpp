@@ -2,7 +2,7 @@
 // reading order, the window a frame named Form1, the picture telling how many butterflies
 // it shows; and what a user who needs more contrast or the keyboard sees.
 
-#include "controls.h"
+#include "controls/controls.h"
 #include "form_controls.h"
 #include "text.h"
 #include "unit1.h"

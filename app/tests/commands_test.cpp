@@ -3,8 +3,8 @@
 // failed count shows in a real box modal to the window, whose answers reach the program.
 // The rules themselves are the program layer's, tested there.
 
-#include "dialog_language.h"
 #include "form_controls.h"
+#include "keeping/dialog_language.h"
 #include "kill_recorder.h"
 #include "program_state.h"
 #include "report_answerer.h"

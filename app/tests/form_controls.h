@@ -1,9 +1,9 @@
 #pragma once
 // The window's controls, found by the names the stored layout gives them.
 
-#include "tedit.h"
-#include "timage.h"
-#include "tlabel.h"
+#include "controls/tedit.h"
+#include "controls/timage.h"
+#include "controls/tlabel.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -2,9 +2,9 @@
 // decoder, failed saves that lose nothing and say why, the clipboard, undo and redo, and the
 // keys and the menu that reach each of them; the save dialog and its question in Slovak.
 
-#include "dialog_language.h"
 #include "form_controls.h"
-#include "keep_picture.h"
+#include "keeping/dialog_language.h"
+#include "keeping/keep_picture.h"
 #include "kill_recorder.h"
 #include "program_state.h"
 #include "report_answerer.h"

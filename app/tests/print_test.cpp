@@ -3,8 +3,8 @@
 // print dialog to a real queue is print_end_to_end.sh's.
 
 #include "form_controls.h"
+#include "keeping/print_picture.h"
 #include "kill_recorder.h"
-#include "print_picture.h"
 #include "report_answerer.h"
 #include "text.h"
 #include "unit1.h"

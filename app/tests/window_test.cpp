@@ -1,7 +1,7 @@
 // The main window as built from its stored layout: places, captions, fonts, keyboard order,
 // the digits-only field and how the picture reaches the screen.
 
-#include "controls.h"
+#include "controls/controls.h"
 #include "form_controls.h"
 #include "program_state.h"
 #include "text.h"
