@@ -26,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -276,19 +277,24 @@ int main(int argc, char** argv) {
     Replace(page, "@CONTROLS@", controls + Descriptions());
     Replace(page, "@FONTS@", Fonts(argv[4]));
     Replace(page, "@PICTURE_MENU@", PictureMenu());
-    Replace(page, "@CAPTION@", Escaped(program::kWindowCaption));
-    Replace(page, "@UPDATE_ARRIVED@", Escaped(program::kUpdateArrived));
-    Replace(page, "@UPDATE_LOAD@", Escaped(program::kUpdateLoad));
-    Replace(page, "@LOAD_FAILED@", Escaped(program::kLoadFailed));
-    Replace(page, "@LOAD_MISSING@", Escaped(program::kLoadMissing));
-    Replace(page, "@LOAD_WRONG_TYPE@", Escaped(program::kLoadWrongType));
-    Replace(page, "@LOAD_CORRUPT@", Escaped(program::kLoadCorrupt));
-    Replace(page, "@LOAD_NOT_DOWNLOADED@", Escaped(program::kLoadNotDownloaded));
-    Replace(page, "@LOAD_RETRY@", Escaped(program::kLoadRetry));
-    Replace(page, "@NO_SCRIPT@", Escaped(program::kNoScript));
-    Replace(page, "@REPORT_OK@", Escaped(program::kReportOk));
-    Replace(page, "@REPORT_CANCEL@", Escaped(program::kReportCancel));
-    Replace(page, "@MESSAGE_OK@", Escaped(program::DialogButtonText(program::DialogButton::Ok)));
+    // The texts the page shows as they are, each in place of its key.
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"@CAPTION@", program::kWindowCaption},
+        {"@UPDATE_ARRIVED@", program::kUpdateArrived},
+        {"@UPDATE_LOAD@", program::kUpdateLoad},
+        {"@LOAD_FAILED@", program::kLoadFailed},
+        {"@LOAD_MISSING@", program::kLoadMissing},
+        {"@LOAD_WRONG_TYPE@", program::kLoadWrongType},
+        {"@LOAD_CORRUPT@", program::kLoadCorrupt},
+        {"@LOAD_NOT_DOWNLOADED@", program::kLoadNotDownloaded},
+        {"@LOAD_RETRY@", program::kLoadRetry},
+        {"@NO_SCRIPT@", program::kNoScript},
+        {"@REPORT_OK@", program::kReportOk},
+        {"@REPORT_CANCEL@", program::kReportCancel},
+        {"@MESSAGE_OK@", program::DialogButtonText(program::DialogButton::Ok)},
+    };
+    for (const auto& [key, text] : texts)
+        Replace(page, key, Escaped(text));
 
     std::string style;
     if (!Read(argv[5], style)) return 1;
