@@ -112,15 +112,6 @@ check_menu_copies() {
 right_click_on_the_picture() { click Image1 3; }
 shift_f10() { xdotool key shift+F10; }
 
-# The shown window titled neither Form1 nor nothing: the save dialog, whatever its language.
-dialog_shown() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id")" != Form1 ] && echo "$id" && return 0
-    done
-    return 1
-}
-
 # Ctrl+S opens the system's save dialog and prints its id.
 open_save_dialog() {
     xdotool key ctrl+s

@@ -33,15 +33,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The shown window titled neither Form1 nor nothing: the print dialog, whatever its language.
-dialog_shown() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id")" != Form1 ] && echo "$id" && return 0
-    done
-    return 1
-}
-
 open_print_dialog() {
     xdotool key ctrl+p
     wait_for 30 dialog_shown >/dev/null || fail "Ctrl+P showed no dialog"

@@ -17,6 +17,8 @@
 #   box NAME             "LEFT TOP WIDTH HEIGHT" of control NAME
 #   click NAME [BUTTON]  clicks control NAME (with mouse button BUTTON, 1 unless given)
 #   window_named TITLE   the id of a shown window titled TITLE, if there is one
+#   dialog_shown         the id of a shown window titled neither Form1 nor nothing (a dialog,
+#                        whatever its language); fails when there is none
 #   probe_says ARGS...   what accessible_probe says
 #   wait_focus NAME      waits until the control whose accessible name is NAME has the focus
 #   shown_is STEP...     succeeds when the picture shown is the one the program's rules give
@@ -88,6 +90,14 @@ click() {
 }
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+
+dialog_shown() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id")" != Form1 ] && echo "$id" && return 0
+    done
+    return 1
+}
 form_found() {
     form=$(window_named Form1)
     [ -n "$form" ]
