@@ -1,7 +1,7 @@
 // Loads the program: its glue (butterflies.js) and its WebAssembly. A file that fails is
 // reported with why to the page's load watch (watch.js), which says so in the window.
 
-import { warmInWorker } from "./warm.js";
+import { readyWorker } from "./warm.js";
 
 const kWasm = "butterflies.wasm";
 const kGlue = "butterflies.js";
@@ -36,8 +36,8 @@ async function instantiate(imports) {
   }
   try {
     const module = await WebAssembly.compile(bytes);
-    // The sooner the worker starts, the sooner the first large batch is as quick as any.
-    warmInWorker(module, new URL(kGlue, import.meta.url));
+    // The warm-up's worker runs the module the page has compiled.
+    readyWorker(module, new URL(kGlue, import.meta.url));
     return { module, instance: await WebAssembly.instantiate(module, imports) };
   } catch {
     // Not a module, or not the one this glue was built with.

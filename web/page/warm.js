@@ -1,17 +1,18 @@
 // Warms the at-once batch without holding the page up, so the user's first large batch costs
-// what every later one does. A first batch pays for two things the later ones do not:
+// what every later one does. A first batch pays for what the later ones do not:
 // - the engine compiles each function with a quick compiler first, and at its optimising tier
 //   only once it has run enough (a call never moves to the new code half way);
 // - the system gives the program's memory a page at a time as it is first written, and a
-//   large batch writes megabytes.
-// So a worker, as soon as the module is compiled, runs batches of growing count on an
-// instance of its own: the engine shares the code it optimises there with the page. Once the
-// page is shown, it writes every page of its memory (the same bytes back) in idle time and,
-// once the worker is done, runs batches on a picture of its own (warm_up.cpp), each only as
+//   large batch writes megabytes;
+// - the program makes the butterfly's stamp on its first butterfly.
+// So once the window is shown, a worker clicks "motýľov" with growing counts on a program of
+// its own (warm_up.cpp) in an instance of its own: the engine shares the code it optimises
+// there with the page. Meanwhile the page writes every page of its memory (the same bytes
+// back) in idle time and, once the worker is done, clicks a warm-up program of its own once,
+// for its stamp. Without a worker, the page's own batches get the code optimised, each only as
 // large as fits the idle time left: it doubles the count while a batch of twice the count is
-// expected to fit a slice and repeats it meanwhile (without a worker, that gets the code
-// optimised), up to the largest count a user can ask for. performance.measure("warm-up") marks
-// the end.
+// expected to fit a slice and repeats it meanwhile, up to the largest count a user can ask
+// for. performance.measure("warm-up") marks the end.
 
 // The smallest page a system gives memory in.
 const kPageBytes = 4096;
@@ -33,17 +34,39 @@ const kMeasurableMs = 2;
 // expected to take longer than a slice: the engine has had more than enough time to optimise.
 const kMostRepeats = 8;
 
+// The view the warm-up's program calls, for the calls a click of "motýľov" makes: it shows
+// nothing, and its count field holds `count`.
+function quietView(count) {
+  const nothing = () => {};
+  return { editText: () => String(count), tickCount: () => 0, showPicture: nothing,
+    describePicture: nothing };
+}
+
+// Runs a batch of `count` on `program`'s own warm-up program (warm_up.cpp), with the quiet view
+// in place of the module's for the call's length.
+function clickQuietly(program, count) {
+  const view = program.view;
+  program.view = quietView(count);
+  try {
+    program._WarmUp();
+  } finally {
+    program.view = view;
+  }
+}
+
 // The worker: given the module and the glue's text, it runs batches of twice the count each
-// time up to the largest, or straight to it once the picture is full (see kFull), and says so.
+// time up to the largest, or straight to it once the picture is full (see kFull), and says
+// whether it got there.
 // Many calls rather than one long one: a call keeps the code it started with, and the engine
 // optimises what has run enough meanwhile.
 function worker() {
   onmessage = async ({ data: { module, glue, full, measurable } }) => {
+    let ran = false;
     try {
       const url = URL.createObjectURL(new Blob([glue], { type: "text/javascript" }));
       const { default: createButterflies } = await import(url);
       const program = await createButterflies({
-        view: {},
+        view: quietView(1),
         // The glue has no address of its own here; it needs none, given the module.
         locateFile: (path) => path,
         instantiateWasm: (imports, receiveInstance) => {
@@ -55,31 +78,34 @@ function worker() {
       const took = [Infinity, Infinity, Infinity]; // the last three batches, in ms
       for (let count = 1; ; count = Math.min(largest, count * 2)) {
         const start = performance.now();
-        program._WarmUp(count);
+        clickQuietly(program, count);
         if (count === largest) break;
         took.push(performance.now() - start);
         took.shift();
         const flat = took[2] < took[1] * full && took[1] < took[0] * full;
         if (flat && took[0] >= measurable) count = largest / 2;
       }
+      ran = true;
     } finally {
-      postMessage("done");
+      postMessage(ran);
     }
   };
 }
 
-// Settles once the worker is done, or cannot start.
-let workerDone = Promise.resolve();
+// Starts the worker; settles once it is done, or cannot start: true when it ran the largest
+// batch.
+let startWorker = async () => false;
 
 async function runWorker(module, glueUrl) {
   // The glue as the page has it, so both are of one version.
   const glue = await (await fetch(glueUrl)).text();
-  const source = URL.createObjectURL(new Blob([`(${worker})()`], { type: "text/javascript" }));
+  const source = URL.createObjectURL(new Blob([`${quietView}\n${clickQuietly}\n(${worker})()`],
+    { type: "text/javascript" }));
   const thread = new Worker(source, { type: "module" });
   try {
-    await new Promise((resolve) => {
-      thread.addEventListener("message", resolve);
-      thread.addEventListener("error", resolve);
+    return await new Promise((resolve) => {
+      thread.addEventListener("message", ({ data }) => resolve(data === true));
+      thread.addEventListener("error", () => resolve(false));
       thread.postMessage({ module, glue, full: kFull, measurable: kMeasurableMs });
     });
   } finally {
@@ -88,10 +114,10 @@ async function runWorker(module, glueUrl) {
   }
 }
 
-// Starts the worker on `module`, whose glue is at `glueUrl`. Without module workers, or if the
-// worker fails, the page's own batches do it all.
-export function warmInWorker(module, glueUrl) {
-  workerDone = runWorker(module, glueUrl).catch(() => {});
+// Gives the warm-up's worker `module`, whose glue is at `glueUrl`; warmUp starts it. Without
+// module workers, or if the worker fails, the page's own batches do it all.
+export function readyWorker(module, glueUrl) {
+  startWorker = () => runWorker(module, glueUrl).catch(() => false);
 }
 
 const idle = window.requestIdleCallback ?? ((run) => {
@@ -124,11 +150,16 @@ export function warmUp(program) {
     return page >= pages;
   }
 
+  let worked = false; // the worker is done
+  let ran = false; // and it ran the largest batch: the code is optimised
+
   // Runs one batch; true once there is nothing left to warm, or nothing more that fits.
   function runBatch() {
     const start = performance.now();
-    program._WarmUp(count);
+    clickQuietly(program, count);
     const took = performance.now() - start;
+    // The worker had the code optimised: what is left is the page's own butterfly stamp.
+    if (ran) return true;
     best = Math.min(best, took);
     ++runs;
     if (count === largest) return true;
@@ -156,10 +187,7 @@ export function warmUp(program) {
     return false;
   }
 
-  let worked = false; // the worker is done
-  workerDone.then(() => {
-    worked = true;
-  });
+  let workerDone;
   let batched = false;
   const step = (deadline) => {
     const until = performance.now() + Math.min(kSliceMs, deadline.timeRemaining());
@@ -169,5 +197,12 @@ export function warmUp(program) {
     else if (written && !worked) workerDone.then(() => idle(step));
     else idle(step);
   };
-  idle(step);
+  // The worker starts once the window is shown, so that it takes no processor from the
+  // page's loading.
+  idle((deadline) => {
+    workerDone = startWorker().then((result) => {
+      [worked, ran] = [true, result];
+    });
+    step(deadline);
+  });
 }

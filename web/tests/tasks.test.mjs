@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { kWaitMs } from "./browser.mjs";
-import { useSiteAndBrowser, waitForState } from "./harness.mjs";
+import { expectPicture, nativePicture, useSiteAndBrowser, waitForState } from "./harness.mjs";
 
 const site = useSiteAndBrowser();
 
@@ -63,3 +63,28 @@ test(`from navigation until the warm-up has ended, no task computes for more tha
     assert.ok(longest[0] <= kLongTaskMs, `a task computed for ${longest[0].toFixed(1)} ms ` +
       `(${longest[1].toFixed(1)} ms by the clock); long tasks by the clock: ${byClock} ms`);
   });
+
+// The warm-up clicks a program of its own: the user's picture, random numbers, fields and
+// what a screen reader hears stay as they were, with its worker or, where there is none,
+// without.
+for (const worker of [true, false]) {
+  test(`the warm-up ${worker ? "with" : "without"} its worker leaves the window as it was`,
+    async () => {
+      const { context, page, errors } = await site.openPage({
+        beforeLoad: worker ? undefined : (c) => c.addInitScript(() => delete window.Worker),
+      });
+      const heard = () => page.locator("#Image1-description").textContent();
+      const atStart = await heard();
+      await page.fill("#Edit1", "12");
+      await page.waitForFunction(() => performance.getEntriesByName("warm-up").length > 0, null,
+        { timeout: kWaitMs, polling: 100 });
+      await expectPicture(assert, page, nativePicture(), "white after the warm-up");
+      assert.equal(await heard(), atStart);
+      assert.equal(await page.inputValue("#Edit1"), "12");
+      assert.equal(await page.locator("#report").isVisible(), false);
+      await page.click("#Button1");
+      await expectPicture(assert, page, nativePicture("Button1Click"), "the seed-0 butterfly");
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+}

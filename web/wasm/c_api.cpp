@@ -2,6 +2,7 @@
 // and the page's events as the program takes them, in plain numbers and pointers. Every
 // entry point is marked here, and only here (EMSCRIPTEN_KEEPALIVE).
 
+#include "rgba.h"
 #include "web_view.h"
 
 #include "program/commands.h"
@@ -242,19 +243,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t PictureHeight() {
 // The picture now, as width x height x 4 bytes R, G, B, 255, row-major. The address stays the
 // same from call to call.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* PictureRgba() {
-    const picture::TCanvas& canvas = Program().Picture();
-    const std::size_t count =
-        static_cast<std::size_t>(canvas.Width()) * static_cast<std::size_t>(canvas.Height());
-    rgba.resize(count * 4);
-    const picture::Pixel* pixels = canvas.Pixels();
-    std::uint8_t* out = rgba.data();
-    for (std::size_t i = 0; i < count; ++i, out += 4) {
-        const picture::Pixel p = pixels[i];
-        out[0] = static_cast<std::uint8_t>(p >> 16);
-        out[1] = static_cast<std::uint8_t>(p >> 8);
-        out[2] = static_cast<std::uint8_t>(p);
-        out[3] = 0xFF;
-    }
+    WriteRgba(Program().Picture(), rgba);
     return rgba.data();
 }
 

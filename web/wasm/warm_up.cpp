@@ -1,27 +1,33 @@
 // Warming the at-once batch: the page and its worker run it (warm.js), so the user's first
 // large batch costs no more than the later ones.
 
-#include "program/commands.h"
+#include "rgba.h"
+#include "web_view.h"
 
-#include "picture/at_once.h"
-#include "picture/canvas.h"
-#include "picture/random.h"
+#include "program/commands.h"
 
 #include <emscripten.h>
 
 #include <cstdint>
+#include <vector>
 
 extern "C" {
 
-// Draws a batch of n butterflies on a picture of its own with a random source of its own, so
-// the program's picture and random source are untouched. What it leaves behind is what the
-// first batch would otherwise pay for: the batch's code compiled by the engine at its
-// optimising tier, the butterfly's stamp made, the batch's memory written once.
-EMSCRIPTEN_KEEPALIVE void WarmUp(std::int32_t n) {
-    picture::TCanvas canvas(program::kPictureWidth, program::kPictureHeight);
-    picture::TRandom rng;
-    picture::DrawAtOnce(canvas, rng, n, program::kPictureWidth, program::kPictureHeight,
-                        picture::kOffsetAtOnce);
+// Clicks "motýľov" on a program of its own, through the module's view as it is at the call
+// (warm.js swaps in one whose count field holds the batch's count), and takes its picture as
+// the page would. What it leaves behind is what the user's first large batch would otherwise
+// pay for: every step of that click (the count read, the batch, the history's record, the
+// picture's bytes) compiled by the engine at its optimising tier, the butterfly's stamp made,
+// the click's memory written once. The view is the page's own kind: the engine's optimised
+// code assumes the calls it saw, and a view of another kind on the page would send the
+// user's first click back to the quick compiler's code part way through.
+EMSCRIPTEN_KEEPALIVE void WarmUp() {
+    WebView view;
+    program::Commands commands(view, {}); // it shows no report: no caption
+    commands.FormCreate();
+    commands.Click("Button3");
+    std::vector<std::uint8_t> rgba;
+    WriteRgba(commands.Picture(), rgba);
 }
 
 } // extern "C"
