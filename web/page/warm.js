@@ -8,19 +8,22 @@
 // So once the window is shown, a worker clicks "motýľov" with growing counts on a program of
 // its own (warm_up.cpp) in an instance of its own: the engine shares the code it optimises
 // there with the page. Meanwhile the page writes every page of its memory (the same bytes
-// back) in idle time and, once the worker is done, clicks a warm-up program of its own once,
-// for its stamp. Without a worker, the page's own batches get the code optimised, each only as
-// large as fits the idle time left: it doubles the count while a batch of twice the count is
-// expected to fit a slice and repeats it meanwhile, up to the largest count a user can ask
-// for. performance.measure("warm-up") marks the end.
+// back) in short slices when it has nothing more urgent to do and, once the worker is done,
+// clicks a warm-up program of its own once, for its stamp. Without a worker, the page's own
+// batches get the code optimised, each only as large as fits the slice's time left: it
+// doubles the count while a batch of twice the count is expected to fit a slice and repeats
+// it meanwhile, up to the largest count a user can ask for. performance.measure("warm-up")
+// marks the end.
 
 // The smallest page a system gives memory in.
 const kPageBytes = 4096;
 // Pages written between two looks at the clock.
 const kPagesPerLook = 16;
-// The most a slice of the warm-up may take, in ms, whatever the idle period offers: a slice
-// measured on a loaded machine's clock also counts the time its thread waited for a processor.
-const kSliceMs = 20;
+// The most a slice of the warm-up may take, in ms, whatever the idle period offers: a slice run
+// as a task does not know when the next frame or keystroke is due, so it keeps well inside a
+// frame, and one measured on a loaded machine's clock also counts the time its thread waited
+// for a processor.
+const kSliceMs = 10;
 // How much longer a batch of twice the count may take than one of the count: at first at
 // most the most it can, then what the last two doublings took, at least a little more. Once
 // the picture is full, more butterflies add only the jump over their random numbers: two
@@ -82,7 +85,7 @@ function worker() {
         if (count === largest) break;
         took.push(performance.now() - start);
         took.shift();
-        const flat = took[2] < took[1] * full && took[1] < took[0] * full;
+        const flat = took[2] < took[1] * full && took[1] < took[0] * full && took[0] < Infinity;
         if (flat && took[0] >= measurable) count = largest / 2;
       }
       ran = true;
@@ -120,11 +123,19 @@ export function readyWorker(module, glueUrl) {
   startWorker = () => runWorker(module, glueUrl).catch(() => false);
 }
 
-const idle = window.requestIdleCallback ?? ((run) => {
-  const start = performance.now();
-  return setTimeout(() => run({ timeRemaining: () => Math.max(0, 16 - (performance.now() -
-    start)) }), 0);
-});
+// Runs `run(deadline)` once the page has nothing more urgent to do: as a background task where
+// the browser has them (between any two of the page's tasks, input first), with kSliceMs to
+// use; else in an idle period, with its own time (idle periods come between frames only:
+// while the user types, one short one a keystroke); else as a plain task.
+function whenFree(run) {
+  const slice = () => {
+    const start = performance.now();
+    run({ timeRemaining: () => Math.max(0, kSliceMs - (performance.now() - start)) });
+  };
+  if (globalThis.scheduler?.postTask) scheduler.postTask(slice, { priority: "background" });
+  else if (window.requestIdleCallback) requestIdleCallback(run);
+  else setTimeout(slice, 0);
+}
 
 export function warmUp(program) {
   const begun = performance.now();
@@ -194,12 +205,12 @@ export function warmUp(program) {
     if (worked) batched ||= runBatches(until);
     const written = writeMemory(until);
     if (written && batched) performance.measure("warm-up", { start: begun });
-    else if (written && !worked) workerDone.then(() => idle(step));
-    else idle(step);
+    else if (written && !worked) workerDone.then(() => whenFree(step));
+    else whenFree(step);
   };
   // The worker starts once the window is shown, so that it takes no processor from the
   // page's loading.
-  idle((deadline) => {
+  whenFree((deadline) => {
     workerDone = startWorker().then((result) => {
       [worked, ran] = [true, result];
     });

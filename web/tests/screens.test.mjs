@@ -297,7 +297,8 @@ describe("the picture's edge", () => {
         // As a user's style sheet or theme might make it.
         beforeLoad: white ? (ctx) => ctx.route("**/style.css", async (route) => {
           const response = await route.fetch();
-          route.fulfill({ response, body: `${await response.text()}\n.window { background: #fff; }` });
+          await route.fulfill({ response,
+            body: `${await response.text()}\n.window { background: #fff; }` });
         }) : undefined,
       });
       // Set once the page runs: it must follow a change of setting.
@@ -307,6 +308,8 @@ describe("the picture's edge", () => {
       assert.deepEqual(shown.outside, [shown.window], "the window beyond");
       assert.deepEqual(shown.edge, [framed ? shown.text : shown.window], JSON.stringify(shown));
       if (framed) assert.notEqual(shown.text, shown.window, "a frame that shows on the window");
+      // The site's service worker keeps the style sheet too, and may still be asking for it.
+      await context.unrouteAll({ behavior: "ignoreErrors" });
       await context.close();
     });
   }
