@@ -1,10 +1,12 @@
 // The drawing core as WebAssembly in Chromium, side by side with the native benchmark's
 // figures from the same run: one butterfly, and DrawAtOnce(2147483647) over the native
 // benchmark's 8 seeds. Then the page itself as a user meets it: how long "motýľov" with
-// 2147483647 holds up the page on the first click after the page is shown, and on later ones.
+// 2147483647 holds up the page on the first click after the page is shown, and on later ones,
+// by the clock and in processor time.
 // Usage: node bench.mjs BUILD_WEB_DIR NATIVE_RESULTS_JSON [OUT_JSON]   (BUILD_WEB_DIR: build-web)
 // With BENCH_EARLIER_SITE naming another build's site (an earlier version, say), its pages
-// are measured too, in turns with this one's.
+// are measured too, in turns with this one's. BENCH_PAGES sets how many fresh pages (7): more
+// where the machine is noisy.
 
 import { readFileSync, writeFileSync } from "node:fs";
 import { loadavg } from "node:os";
@@ -65,14 +67,19 @@ async function measure(seeds) {
 }
 
 // Fresh pages, each a first visit; clicks after the first, per page.
-const kPages = 7;
+const kPages = Number(process.env.BENCH_PAGES ?? 7);
+if (!Number.isInteger(kPages) || kPages < 1) {
+  console.error("BENCH_PAGES: a whole number of pages, at least 1");
+  process.exit(2);
+}
 const kLaterClicks = 5;
 // A person types the count at about ten keys a second.
 const kKeyDelayMs = 100;
 // How long a page's warm-up may go on after its clicks before the page is closed.
 const kWarmUpEndsWithinMs = 10000;
 
-// The main thread's time in the click's handler, picture shown, in ms, and when it ran.
+// The main thread's time in the click's handler, picture shown, in ms by the clock, and when
+// it ran.
 function timeClick() {
   const start = performance.now();
   document.getElementById("Button3").click();
@@ -89,12 +96,35 @@ function watchLongTasks() {
     .observe({ type: "longtask", buffered: true });
 }
 
+// What `probe` returns in the page once it is not null, asked every 50 ms; null after
+// `withinMs`. Asked in the page's own world: the driver's selectors and waits would load a
+// script of their own into the page, whose task the page's long tasks would then count.
+async function pollPage(page, probe, withinMs) {
+  const end = Date.now() + withinMs;
+  for (;;) {
+    const value = await page.evaluate(probe);
+    if (value !== null || Date.now() >= end) return value;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// The processor time of each click's handler on the page's main thread, in ms, in the order
+// of the clicks, from the browser's trace: on a loaded machine the clock also counts the time
+// the thread waited for a processor.
+function clicksComputed(trace) {
+  return (trace.traceEvents ?? trace)
+    .filter((e) => e.ph === "X" && e.name === "EventDispatch" && e.args?.data?.type === "click")
+    .sort((a, b) => a.ts - b.ts).map((e) => e.tdur / 1000);
+}
+
 // "motýľov" with 2147483647 on each site: the first click of each fresh page, right after it
-// appears, the later ones, and the longest task from navigation on that is not a click's.
-// The sites' pages take turns, so a change of the machine's load falls on all of them.
+// appears, the later ones, by the clock and computed, and the longest task from navigation on
+// that is not a click's. The sites' pages take turns, so a change of the machine's load falls
+// on all of them.
 async function pageClicks(browser, sites) {
   const servers = await Promise.all(sites.map((site) => serveSite(site.dir)));
-  const results = sites.map(() => ({ first: [], later: [], ratios: [], longest: [], warmUp: [] }));
+  const results = sites.map(() => ({ first: [], later: [], ratios: [], computedRatios: [],
+    longest: [], warmUp: [] }));
   try {
     for (let i = 0; i < kPages; ++i) {
       for (const [k, server] of servers.entries()) {
@@ -102,26 +132,32 @@ async function pageClicks(browser, sites) {
         const context = await browser.newContext();
         await context.addInitScript(watchLongTasks);
         const page = await context.newPage();
+        await browser.startTracing(page, { categories: ["devtools.timeline"] });
         await page.goto(server.url);
-        await page.waitForSelector('html[data-state="ready"]', { state: "attached", timeout: kWaitMs })
-          .catch(async (error) => {
-            throw new Error(`${sites[k].dir} is not ready: ${await page.evaluate(() =>
-              document.documentElement.dataset.state)} (${error.message})`);
-          });
-        await page.locator("#Edit1").pressSequentially("2147483647", { delay: kKeyDelayMs });
+        const state = await pollPage(page, () => {
+          const now = document.documentElement.dataset.state;
+          return now === "loading" ? null : now;
+        }, kWaitMs);
+        if (state !== "ready") throw new Error(`${sites[k].dir} is not ready: ${state}`);
+        await page.evaluate(() => document.getElementById("Edit1").focus());
+        await page.keyboard.type("2147483647", { delay: kKeyDelayMs });
         const clicks = [await page.evaluate(timeClick)];
         for (let c = 0; c < kLaterClicks; ++c) clicks.push(await page.evaluate(timeClick));
         // The page's own warm-up marks its end; one that does not is over by now.
-        const warmUp = await page.waitForFunction(() => performance.getEntriesByName("warm-up")[0],
-          null, { timeout: kWarmUpEndsWithinMs, polling: 100 })
-          .then((handle) => handle.evaluate((e) => e.startTime + e.duration), () => null);
+        const warmUp = await pollPage(page, () => {
+          const entry = performance.getEntriesByName("warm-up")[0];
+          return entry ? entry.startTime + entry.duration : null;
+        }, kWarmUpEndsWithinMs);
         const longTasks = await page.evaluate(() => window.longTasks);
+        const computed = clicksComputed(JSON.parse(await browser.stopTracing()));
         await context.close();
 
         const later = clicks.slice(1).map((c) => c.took);
         result.first.push(clicks[0].took);
         result.later.push(...later);
         result.ratios.push(clicks[0].took / median(later));
+        if (computed.length === clicks.length && !computed.some(Number.isNaN))
+          result.computedRatios.push(computed[0] / median(computed.slice(1)));
         const ownTasks = longTasks.filter((t) => !clicks.some((c) => t.start < c.end && c.start < t.end));
         result.longest.push(Math.max(0, ...ownTasks.map((t) => t.end - t.start)));
         result.warmUp.push({ endedBeforeClick: warmUp === null ? null : warmUp <= clicks[0].start });
@@ -174,11 +210,13 @@ for (const [name, n, w] of rows)
 console.log("Goals: wasm within 1.5x of native; DrawAtOnce(2147483647) median at most 50 ms.");
 
 const fmt1 = (x) => x.toFixed(1);
-const pages = clicks.map(({ site, first, later, ratios, longest, warmUp }) => ({
+const pages = clicks.map(({ site, first, later, ratios, computedRatios, longest, warmUp }) => ({
   site: site.dir,
   firstClickMedianMs: median(first), firstClickMaxMs: Math.max(...first),
   laterClickMedianMs: median(later), laterClickMaxMs: Math.max(...later),
-  firstToLaterMedian: median(ratios), longestTaskMedianMs: median(longest),
+  firstToLaterMedian: median(ratios),
+  firstToLaterComputedMedian: computedRatios.length ? median(computedRatios) : null,
+  longestTaskMedianMs: median(longest),
   longestTaskMaxMs: Math.max(...longest),
   warmUpEndedBeforeFirstClick: warmUp.every((w) => w.endedBeforeClick === null) ? null :
     warmUp.filter((w) => w.endedBeforeClick).length,
@@ -187,19 +225,22 @@ const load = loadavg().map((x) => x.toFixed(1)).join(", ");
 console.log(`\nThe page: "motýľov" with 2147483647 typed right after the page appears, ${kPages} ` +
   `fresh pages, ${kLaterClicks} later clicks each; ms the page is held up (load average ${load}):`);
 console.log(`${"".padEnd(12)}${"first click".padStart(16)}${"later clicks".padStart(16)}` +
-  `${"first/later".padStart(13)}${"longest other task".padStart(21)}${"warmed".padStart(9)}`);
+  `${"first/later".padStart(16)}${"longest other task".padStart(21)}${"warmed".padStart(9)}`);
 console.log(`${"".padEnd(12)}${"median  max".padStart(16)}${"median  max".padStart(16)}` +
-  `${"median".padStart(13)}${"median  max".padStart(21)}`);
+  `${"clock  cpu".padStart(16)}${"median  max".padStart(21)}`);
 for (const [k, p] of pages.entries()) {
   console.log(`${clicks[k].site.name.padEnd(12)}` +
     `${`${fmt1(p.firstClickMedianMs)} ${fmt1(p.firstClickMaxMs).padStart(6)}`.padStart(16)}` +
     `${`${fmt1(p.laterClickMedianMs)} ${fmt1(p.laterClickMaxMs).padStart(6)}`.padStart(16)}` +
-    `${`${p.firstToLaterMedian.toFixed(2)}x`.padStart(13)}` +
+    `${`${p.firstToLaterMedian.toFixed(2)}x ${p.firstToLaterComputedMedian === null ? "-" :
+      `${p.firstToLaterComputedMedian.toFixed(2)}x`}`.padStart(16)}` +
     `${`${fmt1(p.longestTaskMedianMs)} ${fmt1(p.longestTaskMaxMs).padStart(6)}`.padStart(21)}` +
     `${(p.warmUpEndedBeforeFirstClick === null ? "-" :
       `${p.warmUpEndedBeforeFirstClick}/${kPages}`).padStart(9)}`);
 }
-console.log("Longest other task: the longest task by the clock from navigation on, the clicks left " +
+console.log("First/later: medians over the pages of the first click against the median of the " +
+  "later ones, by the clock and in the main thread's processor time (cpu, from the browser's " +
+  "trace). Longest other task: the longest task by the clock from navigation on, the clicks left " +
   "out (0: none over 50 ms). Warmed: pages whose warm-up had ended before the first click (-: the " +
   "page does not say when its warm-up ends).");
 console.log("Goals: the first click at most 1.2x a later one; no other task over 50 ms.");
