@@ -57,10 +57,16 @@ core_picture() {
     [ -s "$work/core$1.ppm" ] || "$seed0_pictures" "$1" "$work/core$1.ppm"
     echo "$work/core$1.ppm"
 }
+# Waits for the screen to show the picture in a file: a window that has just closed may
+# not have been painted over yet.
+screen_has() { same_as_screen "$1" >/dev/null 2>&1; }
+expect_on_screen() { # FILE WHAT
+    wait_for 10 screen_has "$1" || fail "$2: $(same_as_screen "$1" 2>&1)"
+}
 # Succeeds once the screen shows the core's picture after N clicks.
-screen_shows() { same_as_screen "$(core_picture "$1")" >/dev/null 2>&1; }
+screen_shows() { screen_has "$(core_picture "$1")"; }
 expect_screen() { # N WHAT
-    wait_for 10 screen_shows "$1" || fail "$2: $(same_as_screen "$(core_picture "$1")" 2>&1)"
+    expect_on_screen "$(core_picture "$1")" "$2"
 }
 
 # Succeeds when the clipboard offers an image, saved to $work/clipboard.png.
@@ -132,7 +138,7 @@ check_ctrl_c_copies_the_picture() {
     click "${button1[@]}"
     xdotool key ctrl+c
     wait_for 10 clipboard_has_image || fail "Ctrl+C put no image on the clipboard"
-    same_as_screen "$work/clipboard.png" || fail "the clipboard's image is not the picture"
+    expect_on_screen "$work/clipboard.png" "the clipboard's image is not the picture"
     log "Ctrl+C on a button copies the picture"
 }
 
@@ -151,7 +157,7 @@ check_menu_saves_the_picture() {
     xdotool key Return
     wait_for 20 test -s "$work/kresba.png" || fail "the dialog saved no $work/kresba.png"
     wait_for 10 only_form || fail "the dialog stayed open"
-    same_as_screen "$work/kresba.png" || fail "the saved file is not the picture"
+    expect_on_screen "$work/kresba.png" "the saved file is not the picture"
     log "the picture's menu saves the picture, as PNG"
 }
 
@@ -183,8 +189,8 @@ check_keys_open_the_menu() {
     menu=$(wait_other_window 10) || fail "Shift+F10 opened no menu"
     xdotool key "$copy_key"
     wait_for 10 clipboard_has_image || fail "the menu's copy item copied nothing"
-    same_as_screen "$work/clipboard.png" || fail "the clipboard's image is not the picture"
     wait_for 10 only_form || fail "the menu stayed open"
+    expect_on_screen "$work/clipboard.png" "the clipboard's image is not the picture"
     xdotool key Menu
     menu=$(wait_other_window 10) || fail "the Menu key opened no menu"
     eval "$(xdotool getwindowgeometry --shell "$form")"
