@@ -9,6 +9,7 @@
 
 #include <cassert>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace program {
@@ -20,9 +21,9 @@ Commands::Commands(View& view, std::string applicationTitle)
 // nothing may leave a handler into a front end's event loop. What a painting handler
 // changed is one step of the history, whether it ran to its end or not, and is recorded and
 // described before the report shows: a front end whose box blocks may run other events
-// meanwhile. Returns whether a failure was reported (shown, or held until it can be).
-template <class Steps> bool Commands::Handle(bool paints, Steps&& steps) {
-    if (ended_) return false;
+// meanwhile. Returns the failure's message, if one stopped the steps.
+template <class Steps> std::optional<std::string> Commands::Handle(bool paints, Steps&& steps) {
+    if (Ended()) return std::nullopt;
     const std::uint64_t countBefore = butterflyCount_;
     std::optional<std::string> failure;
     try {
@@ -36,42 +37,54 @@ template <class Steps> bool Commands::Handle(bool paints, Steps&& steps) {
         history_->Record(Canvas(), countBefore, butterflyCount_);
         Describe();
     }
-    return failure && Report(*failure);
+    return failure;
 }
 
-bool Commands::Busy() const noexcept {
-    return reportOpen_ || menuOpen_ || messageOpen_ || pending_ != Pending::None;
-}
-
-bool Commands::Report(const std::string& message) {
-    // One report at a time: a tick failing again behind an open report adds nothing.
-    if (reportOpen_) return false;
-    program::Report report{applicationTitle_, ReportText(message)};
-    // A box over a dialog or menu of the picture's commands would let the window act behind
-    // it on some platforms: the report waits for it to close.
-    if (Busy()) {
-        if (!heldReport_) heldReport_ = std::move(report);
-        return true;
+void Commands::Report(WaitingReport report) {
+    switch (interaction_.On(Event::Reported)) {
+    case Step::ShowReport:
+        if (report.Target) interaction_.MarkReported(*report.Target);
+        view_.ShowReport(report.Shown);
+        return;
+    case Step::HoldReport:
+        interaction_.Hold(std::move(report));
+        return;
+    default:
+        return;
     }
-    reportOpen_ = true;
-    view_.ShowReport(report);
-    return true;
 }
 
-void Commands::ShowHeldReport() {
-    if (!heldReport_ || Busy() || ended_) return;
-    reportOpen_ = true;
-    const program::Report report = *std::exchange(heldReport_, std::nullopt);
-    view_.ShowReport(report);
+void Commands::ShowWaitingReport() {
+    if (!interaction_.Holding() || Opened() != Open::Nothing || UserBusyElsewhere()) return;
+    WaitingReport report = *interaction_.TakeHeld();
+    // Nothing the user did just now asked for it.
+    report.Shown.QuietMs = kUnaskedReportQuietMs;
+    Report(std::move(report));
+}
+
+bool Commands::UserBusyElsewhere() {
+    if (interaction_.Typing(view_.GetTickCount())) return true;
+    if (view_.Edit2HasFocus() && view_.Edit2Text() != startedTarget_) return true;
+    return !view_.WindowActive();
 }
 
 void Commands::ReportAnswered(ReportAnswer answer) {
-    if (!reportOpen_ || ended_) return;
-    reportOpen_ = false;
-    if (answer == ReportAnswer::Ok) return;
-    ended_ = true;
-    SetTimer(false);
-    view_.EndProgram();
+    switch (
+        interaction_.On(answer == ReportAnswer::Ok ? Event::AnsweredOk : Event::AnsweredOther)) {
+    case Step::EndProgram:
+        SetTimer(false);
+        view_.EndProgram();
+        return;
+    case Step::Ignore:
+        return;
+    default:
+        ShowWaitingReport();
+        return;
+    }
+}
+
+void Commands::WindowActivated() {
+    ShowWaitingReport();
 }
 
 picture::TCanvas& Commands::Canvas() {
@@ -127,11 +140,12 @@ void Commands::DrawOne() {
 }
 
 void Commands::Button1Click() {
-    Handle(true, [this] { DrawOne(); });
+    if (auto failure = Handle(true, [this] { DrawOne(); }))
+        Report({{applicationTitle_, ReportText(*failure)}, std::nullopt});
 }
 
 void Commands::Button2Click() {
-    Handle(true, [this] {
+    const auto failure = Handle(true, [this] {
         picture::TCanvas& canvas = Canvas();
         canvas.Brush.Color = picture::clWhite;
         canvas.Brush.Style = picture::bsSolid;
@@ -141,10 +155,11 @@ void Commands::Button2Click() {
         butterflyCount_ = 0;
         view_.ShowPicture();
     });
+    if (failure) Report({{applicationTitle_, ReportText(*failure)}, std::nullopt});
 }
 
 void Commands::Button3Click() {
-    Handle(true, [this] {
+    const auto failure = Handle(true, [this] {
         randomSource_.Randomize(view_.GetTickCount());
         const std::int32_t N = StrToInt(view_.Edit1Text());
         picture::DrawAtOnce(Canvas(), randomSource_, N, kPictureWidth, kPictureHeight,
@@ -152,36 +167,42 @@ void Commands::Button3Click() {
         if (N > 0) butterflyCount_ += static_cast<std::uint64_t>(N);
         view_.ShowPicture();
     });
+    if (failure) Report({{applicationTitle_, ReportText(*failure)}, std::nullopt});
 }
 
 void Commands::Button4Click() {
-    Handle(false, [this] {
+    const auto failure = Handle(false, [this] {
         SetTimer(true);
         p_ = 0;
-        reportedTarget_.reset();
+        interaction_.RunStarted();
         startedTarget_ = view_.Edit2Text();
     });
+    if (failure) Report({{applicationTitle_, ReportText(*failure)}, std::nullopt});
 }
 
 void Commands::Timer1Timer() {
-    std::optional<std::string> failedTarget;
-    const bool reported = Handle(true, [&] {
+    std::optional<std::string> target;
+    const auto failure = Handle(true, [&] {
         randomSource_.Randomize(view_.GetTickCount());
         DrawOne();
         // Wraps rather than overflows after 2^31 ticks (68 years).
         p_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(p_) + 1u);
-        const std::string target = view_.Edit2Text();
-        try {
-            if (StrToInt(target) == p_) SetTimer(false);
-        } catch (const EConvertError&) {
-            // The user is mending the target: a half-typed text is not worth a box.
-            if (target != startedTarget_ && view_.Edit2HasFocus()) return;
-            if (reportedTarget_ == target) return;
-            failedTarget = target;
-            throw;
-        }
+        target = view_.Edit2Text();
+        if (StrToInt(*target) == p_) SetTimer(false);
+        target.reset(); // it converted
     });
-    if (reported) reportedTarget_ = std::move(failedTarget);
+    // This reading of the target is newer than any a waiting report was about.
+    interaction_.DropHeldTarget();
+    if (!failure || (target && interaction_.Reported(*target))) {
+        ShowWaitingReport();
+        return;
+    }
+    WaitingReport report{{applicationTitle_, ReportText(*failure), kUnaskedReportQuietMs},
+                         std::move(target)};
+    if (Opened() == Open::Nothing && UserBusyElsewhere())
+        interaction_.Hold(std::move(report));
+    else
+        Report(std::move(report));
 }
 
 bool Commands::Click(std::string_view name) {

@@ -299,23 +299,30 @@ TEST_P(KeyTest, TakesTheKeyAndDoesWhatItMeansInThatState) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyTest, testing::ValuesIn(kKeyCases));
 
+// The menu arrives finished: texts with their access keys, shortcuts, separators, states.
 TEST_F(PictureCommandsTest, MenuShowsEveryCommandInOrderWithWhetherItCanRun) {
-    using Item = program::PictureMenu::Item;
+    using Entry = program::PictureMenu::Entry;
+    const auto item = [](PictureCommandId id, const char* text, const char* shortcut,
+                         bool enabled) {
+        return Entry{.Id = id, .Text = text, .Shortcut = shortcut, .Enabled = enabled};
+    };
     ASSERT_TRUE(commands.PictureMenuRequested());
     ASSERT_EQ(view.menus.size(), 1u);
-    EXPECT_EQ(view.menus[0].Items, (std::array<Item, 5>{{{PictureCommandId::Undo, false},
-                                                         {PictureCommandId::Redo, false},
-                                                         {PictureCommandId::Save, true},
-                                                         {PictureCommandId::Copy, true},
-                                                         {PictureCommandId::Print, true}}}));
+    EXPECT_EQ(view.menus[0].Entries,
+              (std::vector<Entry>{
+                  item(PictureCommandId::Undo, "&Späť", "Ctrl+Z", false),
+                  item(PictureCommandId::Redo, "&Znova", "Ctrl+Y", false), Entry{.Separator = true},
+                  item(PictureCommandId::Save, "&Uložiť obrázok…", "Ctrl+S", true),
+                  item(PictureCommandId::Copy, "&Kopírovať obrázok", "Ctrl+C", true),
+                  item(PictureCommandId::Print, "&Vytlačiť obrázok…", "Ctrl+P", true)}));
     EXPECT_FALSE(view.menus[0].At) << "a menu the mouse opened opens at the pointer";
     commands.PictureMenuClosed(std::nullopt);
 
     MakeUndoAndRedo();
     EXPECT_EQ(commands.KeyPressed(kShiftF10), KeyAnswer::Taken);
     ASSERT_EQ(view.menus.size(), 2u);
-    EXPECT_TRUE(view.menus[1].Items[0].Enabled);
-    EXPECT_TRUE(view.menus[1].Items[1].Enabled);
+    EXPECT_TRUE(view.menus[1].Entries[0].Enabled);
+    EXPECT_TRUE(view.menus[1].Entries[1].Enabled);
     EXPECT_EQ(view.menus[1].At, (program::PicturePoint{0, 0}));
     EXPECT_FALSE(commands.PictureMenuRequested()) << "one menu at a time";
 }

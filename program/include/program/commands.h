@@ -2,9 +2,12 @@
 // The program's commands: every rule of the window's buttons, timer and error report, and of
 // the picture's own commands (undo, redo, save, copy, print) with their keys and menu, with
 // the state they share, free of any toolkit. A front end owns one Commands, calls a handler
-// for each event and does what it is asked through its View.
+// for each event and does what it is asked through its View. The handlers live in
+// commands.cpp, the keys and the picture's menu in picture_keys.cpp, the save, copy and print
+// requests in keep_requests.cpp; what is open over the window is one Interaction.
 
 #include "program/history.h"
+#include "program/interaction.h"
 #include "program/layout.h"
 #include "program/picture_commands.h"
 #include "program/view.h"
@@ -48,11 +51,14 @@ public:
     void Image1Click() {}
     void Label2Click() {}
     // Reseeds, draws one butterfly at offset 200, P <- P + 1, then turns the timer off when
-    // Edit2 holds P. A target that is not an integer is reported once per text in a run, and
-    // not while the user is mending it: a tick fails silently while Edit2 keeps the text last
-    // reported, and while Edit2 has the focus with a text other than the one the run was
-    // last started with (Button4, or Enter in Edit2).
+    // Edit2 holds P. A target that is not an integer is reported at most once per text in a
+    // run, with a quiet start (kUnaskedReportQuietMs). The report waits, and the next tick
+    // reads the target again, while the user is typing in a count field (a key within
+    // kTypingPauseMs, or Edit2 focused with a text other than the one the run was last
+    // started with: Button4, or Enter in Edit2) and while the window is not active.
     void Timer1Timer();
+    // The window has become the active one again: a report that waited for it shows.
+    void WindowActivated();
 
     // The OnClick handler the layout wires to the control `name` (Button1 ... Button4,
     // Image1, Label2); false, doing nothing, for a control without one.
@@ -98,6 +104,8 @@ public:
     void PictureWritten(const Outcome& outcome);
     void PictureCopied(const Outcome& outcome);
     void PictureGivenToPrinter(const Outcome& outcome);
+    // The save dialog could not open: the user is told why, as for a failed write.
+    void SaveDialogFailed(const Outcome& outcome);
     void MessageClosed();
 
     const picture::TCanvas& Picture() const;
@@ -107,30 +115,38 @@ public:
     // Butterflies painted since the picture was last white (64 bits: two batches of
     // 2^31 - 1 exceed 32); PictureDescription(ButterflyCount()) is what a reader says.
     std::uint64_t ButterflyCount() const noexcept { return butterflyCount_; }
-    bool ReportOpen() const noexcept { return reportOpen_; }
+    // What is open over the window.
+    Open Opened() const noexcept { return interaction_.Now(); }
+    bool ReportOpen() const noexcept { return Opened() == Open::Report; }
     // A menu, a report, a message or a dialog of the picture's commands is open (or a save,
     // copy or print is under way).
-    bool Busy() const noexcept;
+    bool Busy() const noexcept { return Opened() != Open::Nothing && Opened() != Open::Ended; }
     // After an answer other than OK: every later event is ignored.
-    bool Ended() const noexcept { return ended_; }
+    bool Ended() const noexcept { return Opened() == Open::Ended; }
     // Where the save dialog starts next: the folder of the last save of this run.
     const std::string& LastFolder() const noexcept { return lastFolder_; }
     const PictureHistory& History() const;
 
 private:
-    // What of the picture's commands is under way.
-    enum class Pending : std::uint8_t { None, SavePath, Writing, Copying, Printing };
-
     // Runs a handler's steps; `paints`: it may change the picture, which then becomes a step
-    // of the history and is described again. True when a failure was reported.
-    template <class Steps> bool Handle(bool paints, Steps&& steps);
-    // Shows a report unless one is open already; while something else is open, the first
-    // report waits until it has closed. True when shown or held.
-    bool Report(const std::string& message);
-    // Whatever was held back shows once nothing is open.
-    void ShowHeldReport();
-    void ShowFailure(std::string text);
-    void Finished(Pending what, const Outcome& outcome);
+    // of the history and is described again. Returns the failure's message, if one stopped
+    // them; the caller reports it.
+    template <class Steps> std::optional<std::string> Handle(bool paints, Steps&& steps);
+    // Tells the user of a failure: shown now, or kept until nothing is open.
+    void Report(WaitingReport report);
+    // Shows the waiting report, when nothing is open and the user is not busy elsewhere.
+    void ShowWaitingReport();
+    // Whether a report the user did not ask for must wait: they are typing in a count field,
+    // mending the target (Edit2 focused with a text other than the run's start's), or away
+    // from the window.
+    bool UserBusyElsewhere();
+    // A save, copy or print under way (`what`) has ended with `outcome`; `failed` words a
+    // failure's message.
+    void Kept(Open what, const Outcome& outcome,
+              std::string (*failed)(FailureReason, std::string_view));
+    PictureMenu Menu(std::optional<PicturePoint> at) const;
+    // KeyPressed's rules 1 to 4.
+    KeyAnswer TakeKey(const KeyEvent& key);
     void DrawOne();
     void SetTimer(bool enabled);
     void Describe();
@@ -144,16 +160,9 @@ private:
     picture::TRandom randomSource_;
     bool timerEnabled_ = false;
     std::uint64_t butterflyCount_ = 0;
-    // Edit2's text at this run's last report of a tick, so the same text is not reported
-    // again every second, and when the run was last started, to tell an edit under way.
-    std::optional<std::string> reportedTarget_;
+    // Edit2's text when the run was last started, to tell an edit under way.
     std::string startedTarget_;
-    bool reportOpen_ = false;
-    std::optional<program::Report> heldReport_;
-    bool menuOpen_ = false;
-    bool messageOpen_ = false;
-    Pending pending_ = Pending::None;
-    bool ended_ = false;
+    Interaction interaction_;
     std::optional<PictureHistory> history_;
     std::string description_;
     std::string lastFolder_;

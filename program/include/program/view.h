@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace program {
 
@@ -28,6 +29,9 @@ namespace program {
 struct Report {
     std::string Caption;
     std::string Text;
+    // For how long after it opens the box ignores keys and clicks, its buttons visibly
+    // disabled: 0 for a report that answers the user's own click.
+    std::uint32_t QuietMs = 0;
     friend bool operator==(const Report&, const Report&) = default;
 };
 
@@ -41,15 +45,21 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 };
 
-// The picture's menu as it is to be shown: every command in menu order with whether it can
-// run now, and where it opens.
+// The picture's menu as it is to be shown, finished: a front end shows its entries in order
+// and answers with the command of the one chosen.
 struct PictureMenu {
-    struct Item {
-        PictureCommandId Id;
-        bool Enabled;
-        friend bool operator==(const Item&, const Item&) = default;
+    struct Entry {
+        // A separator line; then the other fields are empty.
+        bool Separator = false;
+        PictureCommandId Id = PictureCommandId::Undo;
+        // The caption with "&" before its access key (see CaptionWithAccessKey), UTF-8.
+        std::string Text;
+        // The command's first chord, shown beside the caption.
+        std::string_view Shortcut;
+        bool Enabled = false;
+        friend bool operator==(const Entry&, const Entry&) = default;
     };
-    std::array<Item, kPictureCommands.size()> Items;
+    std::vector<Entry> Entries;
     // Where the menu's top-left corner goes, in picture pixels from the picture's top-left
     // corner; none: at the mouse pointer, for a menu opened by the mouse.
     std::optional<PicturePoint> At;
@@ -91,8 +101,12 @@ public:
     // The whole text of a count field, UTF-8.
     virtual std::string Edit1Text() = 0;
     virtual std::string Edit2Text() = 0;
-    // Whether Edit2 has the keyboard focus now.
+    // Whether Edit2 has the keyboard focus within the window now (the control that gets it
+    // back when the window is active again, while another window is).
     virtual bool Edit2HasFocus() = 0;
+    // Whether the window is the one the user works in now: the active window of the desktop,
+    // or the page's focused, visible tab.
+    virtual bool WindowActive() = 0;
 
     // Turns the 1000 ms gradual-drawing timer on or off. Only called when it changes: on
     // means the first tick is a full interval away.
@@ -106,7 +120,8 @@ public:
     virtual void DescribePicture(const std::string& text) = 0;
 
     // Shows the report, modal to the window, without blocking the event loop's ticks where
-    // the platform allows. The answer comes through Commands::ReportAnswered.
+    // the platform allows; for its first report.QuietMs it ignores keys and clicks, its
+    // buttons disabled. The answer comes through Commands::ReportAnswered.
     virtual void ShowReport(const Report& report) = 0;
 
     // Shows a message with OK, modal to the window. Commands::MessageClosed follows.
