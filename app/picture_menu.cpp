@@ -11,18 +11,17 @@ void PopUpPictureMenu(QWidget& parent, const program::PictureMenu& menu, const Q
                       std::function<void(std::optional<program::PictureCommandId>)> closed) {
     auto* popup = new QMenu(&parent);
     auto chosen = std::make_shared<std::optional<program::PictureCommandId>>();
-    std::optional<std::uint8_t> group;
-    for (const program::PictureMenu::Item& item : menu.Items) {
-        const program::PictureCommand& command = program::PictureCommandOf(item.Id);
-        if (group && *group != command.Group) popup->addSeparator();
-        group = command.Group;
+    for (const program::PictureMenu::Entry& entry : menu.Entries) {
+        if (entry.Separator) {
+            popup->addSeparator();
+            continue;
+        }
         // The shortcut as text only: a shortcut of the action's own would be a second way
         // for the key, past the program's rules.
-        QAction* action = popup->addAction(FromUtf8(program::CaptionWithAccessKey(command)) +
-                                           u'\t' + FromUtf8(command.Shortcut));
-        action->setEnabled(item.Enabled);
+        QAction* action = popup->addAction(FromUtf8(entry.Text) + u'\t' + FromUtf8(entry.Shortcut));
+        action->setEnabled(entry.Enabled);
         QObject::connect(action, &QAction::triggered, popup,
-                         [chosen, id = item.Id] { *chosen = id; });
+                         [chosen, id = entry.Id] { *chosen = id; });
     }
     // A chosen item is triggered right after the menu hides: the answer waits for it.
     QObject::connect(popup, &QMenu::aboutToHide, popup,

@@ -9,9 +9,8 @@
 class QPoint;
 class QWidget;
 
-// Pops up `menu` at `globalPos` as a menu of `parent`: every command in order, its caption
-// with its access key and its shortcut shown beside it, enabled as `menu` says, a separator
-// between groups. Returns at once; `closed` is called once after the menu has closed, with
+// Pops up `menu` at `globalPos` as a menu of `parent`, its entries as they come. Returns at
+// once; `closed` is called once after the menu has closed, with
 // the command chosen or none.
 void PopUpPictureMenu(QWidget& parent, const program::PictureMenu& menu, const QPoint& globalPos,
                       std::function<void(std::optional<program::PictureCommandId>)> closed);

@@ -5,10 +5,13 @@
 #include "program/report.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +40,53 @@ QMessageBox* NewBox(QWidget& parent, QMessageBox::Icon icon, const std::string& 
     return box;
 }
 
+// Keeps keys, clicks and closing away from a box for its first moments, its buttons disabled
+// meanwhile, so a key or click meant for what was there before cannot answer it.
+class QuietStart : public QObject {
+public:
+    QuietStart(QMessageBox& box, int quietMs) : QObject(&box), box_(box) {
+        SetButtonsEnabled(false);
+        QApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(quietMs, this, [this] {
+            QApplication::instance()->removeEventFilter(this);
+            SetButtonsEnabled(true);
+            if (QAbstractButton* ok = box_.defaultButton()) ok->setFocus();
+            deleteLater();
+        });
+    }
+    ~QuietStart() override { QApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::Close:
+            break;
+        default:
+            return false;
+        }
+        if (!watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget != &box_ && !box_.isAncestorOf(widget)) return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    void SetButtonsEnabled(bool enabled) {
+        for (QAbstractButton* button : box_.buttons())
+            button->setEnabled(enabled);
+    }
+
+    QMessageBox& box_;
+};
+
 } // namespace
 
 void OpenReportBox(QWidget& parent, const program::Report& report,
@@ -53,6 +103,7 @@ void OpenReportBox(QWidget& parent, const program::Report& report,
         box->deleteLater();
         answered(ok ? program::ReportAnswer::Ok : program::ReportAnswer::Other);
     });
+    if (report.QuietMs > 0) new QuietStart(*box, static_cast<int>(report.QuietMs));
     box->open();
 }
 

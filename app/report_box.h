@@ -10,7 +10,8 @@ class QWidget;
 
 // Opens `report` in a box modal to `parent`'s window, with the error icon and the buttons OK
 // (the default) and Cancel (also Escape), its text shown as plain text, never as markup,
-// and returns at once: the event loop, and the window's timer, go on while it is open.
+// and returns at once: the event loop, and the window's timer, go on while it is open. For
+// its first report.QuietMs it takes no key, click or closing, its buttons disabled.
 // `answered` is called once when it closes: Ok for OK, Other for Cancel, Escape or closing.
 void OpenReportBox(QWidget& parent, const program::Report& report,
                    std::function<void(program::ReportAnswer)> answered);

@@ -153,10 +153,14 @@ void TForm1::FollowPalette() {
     }
 }
 
-// A desktop that switches to or from a high-contrast theme changes the application's palette.
+// A desktop that switches to or from a high-contrast theme changes the application's palette;
+// a report may have waited for the user to come back.
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) FollowPalette();
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QMetaObject::invokeMethod(
+            this, [this] { commands_.WindowActivated(); }, Qt::QueuedConnection);
 }
 
 // One pixel just outside the picture, so its white does not run into a white window.
@@ -211,8 +215,13 @@ std::string TForm1::Edit2Text() {
     return Edit2->text().toStdString();
 }
 
+// The window's own focus, which it keeps while another window is active.
 bool TForm1::Edit2HasFocus() {
-    return Edit2->hasFocus();
+    return focusWidget() == Edit2;
+}
+
+bool TForm1::WindowActive() {
+    return isActiveWindow();
 }
 
 void TForm1::SetTimerEnabled(bool enabled) {

@@ -49,6 +49,7 @@ private:
     std::string Edit1Text() override;
     std::string Edit2Text() override;
     bool Edit2HasFocus() override;
+    bool WindowActive() override;
     void SetTimerEnabled(bool enabled) override;
     void ShowPicture() override;
     void DescribePicture(const std::string& text) override;

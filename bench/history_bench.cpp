@@ -98,6 +98,7 @@ public:
     std::string Edit1Text() override { return "2147483647"; }
     std::string Edit2Text() override { return {}; }
     bool Edit2HasFocus() override { return false; }
+    bool WindowActive() override { return true; }
     void SetTimerEnabled(bool) override {}
     void ShowPicture() override {}
     void DescribePicture(const std::string&) override {}

@@ -14,9 +14,11 @@
 #include "program/layout.h"
 #include "program/page_texts.h"
 #include "program/picture_commands.h"
+#include "program/picture_menu.h"
 #include "program/report.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -187,8 +189,7 @@ std::string AriaKeys(const program::PictureCommand& command) {
 }
 
 // The caption with its access key underlined where the program marks it ("&" before it).
-std::string WithAccessKey(const program::PictureCommand& command) {
-    const std::string marked = program::CaptionWithAccessKey(command);
+std::string WithAccessKey(std::string_view marked) {
     std::string out;
     for (std::size_t at = 0; at < marked.size(); ++at) {
         if (marked[at] != '&' || at + 1 == marked.size()) {
@@ -202,21 +203,27 @@ std::string WithAccessKey(const program::PictureCommand& command) {
     return out;
 }
 
-// The picture's menu: every command of the table in its order, a separator between groups.
-// An item is known by its place in the table (data-item); the page's script enables it and
-// takes its access key as the program says.
+// The picture's menu as the program makes it, every item enabled: the page's script enables
+// each as the program says when it opens. An item is known by its place among the items
+// (data-item).
 std::string PictureMenu() {
     const Control& image = program::ControlNamed("Image1");
     std::string out = "<div id=\"picture-menu\" role=\"menu\" aria-label=\"" +
                       Escaped(image.AccessibleName) + "\" hidden>\n";
-    for (std::size_t i = 0; i < program::kPictureCommands.size(); ++i) {
-        const program::PictureCommand& c = program::kPictureCommands[i];
-        if (i > 0 && c.Group != program::kPictureCommands[i - 1].Group)
+    std::array<bool, program::kPictureCommands.size()> enabled;
+    enabled.fill(true);
+    std::size_t item = 0;
+    for (const program::PictureMenu::Entry& entry :
+         program::MakePictureMenu(enabled, std::nullopt).Entries) {
+        if (entry.Separator) {
             out += "  <div role=\"separator\"></div>\n";
+            continue;
+        }
+        const program::PictureCommand& c = program::PictureCommandOf(entry.Id);
         out += "  <button type=\"button\" role=\"menuitem\" tabindex=\"-1\" data-item=\"" +
-               std::to_string(i) + "\" data-access-key=\"" + std::string(1, c.AccessKey) +
-               "\" aria-keyshortcuts=\"" + AriaKeys(c) + "\"><span>" + WithAccessKey(c) +
-               "</span><kbd aria-hidden=\"true\">" + Escaped(c.Shortcut) + "</kbd></button>\n";
+               std::to_string(item++) + "\" data-access-key=\"" + std::string(1, c.AccessKey) +
+               "\" aria-keyshortcuts=\"" + AriaKeys(c) + "\"><span>" + WithAccessKey(entry.Text) +
+               "</span><kbd aria-hidden=\"true\">" + Escaped(entry.Shortcut) + "</kbd></button>\n";
     }
     return out + "</div>";
 }

@@ -426,9 +426,11 @@ picture_changed_times_behind_report() {
     (($(cat "$work/changes") >= $1))
 }
 
-# Answers the open report with Enter (OK).
+# Answers the open report with Enter (OK). A report the user did not ask for at that moment
+# takes no key for its first 0.6 s: with --quiet, that time passes first.
 answer_report_ok() {
     local box=$1
+    [ "${2:-}" != --quiet ] || sleep 0.7
     xdotool windowfocus --sync "$box"
     xdotool mousemove --window "$box" 10 10
     xdotool key Return
@@ -449,7 +451,7 @@ check_bad_target_can_be_mended() {
     echo 0 >"$work/changes"
     wait_for 30 picture_changed_times_behind_report 2 ||
         fail "the run drew $(cat "$work/changes") butterflies in 30 s behind its report, not 2"
-    answer_report_ok "$box"
+    answer_report_ok "$box" --quiet
     log "a bad target is reported, the run draws on behind the report, and OK closes it"
 
     # Half-way to another number the field holds "-": while Edit2 keeps the keyboard, each
@@ -465,7 +467,7 @@ check_bad_target_can_be_mended() {
 
     xdotool key Tab
     box=$(wait_window butterflies 20) || fail "leaving Edit2 with a bad target reported nothing"
-    answer_report_ok "$box"
+    answer_report_ok "$box" --quiet
     capture && picture_digest >"$work/last_digest"
     echo 0 >"$work/changes"
     wait_for 30 picture_changed_times_without_report 3 ||
@@ -484,6 +486,54 @@ check_bad_target_can_be_mended() {
     no_window_named butterflies || fail "a good target was reported"
     app_running || fail "the program ended"
     log "a good target then stops the run"
+}
+
+# Starts a new run whose target is the bad text $1.
+start_bad_run() {
+    focus_field edit2
+    xdotool key ctrl+a
+    xdotool type --delay 50 "$1"
+    click "${button4[@]}"
+}
+
+# Ten digits typed into Edit1 at four keys a second while a run's bad target fails each
+# second: the report waits until the typing stops, and every digit lands in the field.
+check_typing_keeps_every_digit() {
+    start_bad_run "q"
+    focus_field edit1
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 250 1234567890
+    no_window_named butterflies || fail "a tick's report opened while the user was typing"
+    local box
+    box=$(wait_window butterflies 20) || fail "the waiting report never opened"
+    answer_report_ok "$box" --quiet
+    printf '1234567890' >"$work/kept"
+    focus_field edit1
+    xdotool key ctrl+a ctrl+c
+    wait_for 5 clipboard_holds "$work/kept" ||
+        fail "Edit1 holds \"$(cat "$work/clipboard")\", not every digit typed"
+    xdotool key BackSpace
+    log "typing during a failing run keeps every digit; the report opens once typing stops"
+}
+
+# A tick's report held behind the picture's menu opens as Escape closes the menu: a second
+# Escape right after must not answer it, which would end the program unseen.
+check_menu_escape_spares_held_report() {
+    start_bad_run "oops"
+    xdotool mousemove --window "$form" "${image1[@]}" click 3
+    sleep 2.5 # the typing pause and a tick that fails behind the menu
+    no_window_named butterflies || fail "a report opened over the menu"
+    xdotool key Escape
+    sleep 0.12
+    xdotool key Escape
+    local box
+    box=$(wait_window butterflies 20) || fail "no report after the menu closed; $(program_state)"
+    sleep 1
+    app_running || fail "the second Escape answered the report: the program ended"
+    [ -n "$(window_named butterflies)" ] || fail "the second Escape closed the report"
+    answer_report_ok "$box"
+    app_running || fail "OK ended the program"
+    log "a report opening as the menu closes ignores the menu's second Escape"
 }
 
 check_escape_ends_program() {
@@ -510,6 +560,8 @@ main() {
     check_two_billion_at_once
     check_enter_carries_on
     check_bad_target_can_be_mended
+    check_typing_keeps_every_digit
+    check_menu_escape_spares_held_report
     check_escape_ends_program
     echo "end to end: all checks passed"
 }

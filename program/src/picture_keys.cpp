@@ -25,7 +25,8 @@ const PictureCommand* CommandOfChord(const KeyEvent& key) {
 KeyAnswer Commands::KeyPressed(const KeyEvent& key) {
     const KeyAnswer answer = TakeKey(key);
     // A key left to a count field edits it: the user is typing.
-    if (answer == KeyAnswer::NotTaken && key.Focus == FocusKind::TextField && !Ended())
+    if (answer == KeyAnswer::NotTaken && key.Focus == FocusKind::TextField &&
+        !key.FocusName.empty() && !Ended())
         interaction_.Typed(view_.GetTickCount());
     return answer;
 }

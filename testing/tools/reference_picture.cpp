@@ -27,6 +27,7 @@ public:
     std::string Edit1Text() override { return edit1; }
     std::string Edit2Text() override { return edit2; }
     bool Edit2HasFocus() override { return false; }
+    bool WindowActive() override { return true; }
     void SetTimerEnabled(bool) override {}
     void ShowPicture() override {}
     void DescribePicture(const std::string&) override {}

@@ -72,6 +72,28 @@ function showDialog(dialog, caption, text) {
   dialog.showModal();
 }
 
+// A report the user did not ask for at that moment takes no key or click for its first
+// moments, its buttons disabled, so nothing meant for what was there before answers it.
+let reportQuietUntil = 0;
+function showReport(caption, text, quietMs) {
+  const buttons = report.querySelectorAll("button");
+  reportQuietUntil = performance.now() + quietMs;
+  for (const button of buttons) button.disabled = quietMs > 0;
+  showDialog(report, caption, text);
+  if (quietMs <= 0) return;
+  setTimeout(() => {
+    for (const button of buttons) button.disabled = false;
+    if (report.open) document.getElementById("report-ok").focus();
+  }, quietMs);
+}
+const reportQuiet = () => performance.now() < reportQuietUntil;
+report.addEventListener("cancel", (event) => {
+  if (reportQuiet()) event.preventDefault();
+});
+report.addEventListener("keydown", (event) => {
+  if (reportQuiet()) event.preventDefault();
+});
+
 // OK carries on; Cancel, Escape and the close box all end the program.
 report.addEventListener("close", () => {
   if (!program) return;
@@ -103,6 +125,7 @@ const answerOutcome = (entry, error) =>
 const view = {
   editText: (field) => edits[field].value,
   edit2HasFocus: () => document.activeElement === edits[2],
+  windowActive: () => document.visibilityState === "visible" && document.hasFocus(),
   setTimerEnabled,
   showPicture: () => {
     pictureStale = true;
@@ -111,7 +134,7 @@ const view = {
   describePicture: (text) => {
     pictureDescription.textContent = text;
   },
-  showReport: (caption, text) => showDialog(report, caption, text),
+  showReport,
   showMessage: (caption, text) => showDialog(message, caption, text),
   // At `at` in picture pixels from the picture's top-left corner, or at the pointer.
   showPictureMenu: (enabled, at) => {
@@ -129,6 +152,13 @@ const view = {
 };
 
 function wireEvents() {
+  // A report may have waited for the user to come back to the page.
+  const activated = () => handle(() => program._WindowActivated());
+  addEventListener("focus", activated);
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "visible") activated();
+  });
+
   // The program knows which controls have a click handler.
   for (const control of document.querySelectorAll(".control"))
     control.addEventListener("click", () =>

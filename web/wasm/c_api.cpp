@@ -179,6 +179,11 @@ EMSCRIPTEN_KEEPALIVE void MessageClosed() {
     Program().MessageClosed();
 }
 
+// The page has become the user's again (focused and visible).
+EMSCRIPTEN_KEEPALIVE void WindowActivated() {
+    Program().WindowActivated();
+}
+
 // The open report's answer: ok != 0 for OK, 0 for anything else (Cancel, Escape, closing it).
 EMSCRIPTEN_KEEPALIVE void ReportAnswered(int ok) {
     Program().ReportAnswered(ok != 0 ? program::ReportAnswer::Ok : program::ReportAnswer::Other);

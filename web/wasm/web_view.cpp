@@ -19,15 +19,17 @@ EM_JS(int, JsEditTextSize, (int field), { return lengthBytesUTF8(Module["view"].
 EM_JS(void, JsEditTextCopy, (int field, char* out, int size),
       { stringToUTF8(Module["view"].editText(field), out, size + 1); });
 EM_JS(int, JsEdit2HasFocus, (), { return Module["view"].edit2HasFocus() ? 1 : 0; });
+EM_JS(int, JsWindowActive, (), { return Module["view"].windowActive() ? 1 : 0; });
 EM_JS(void, JsSetTimerEnabled, (int enabled), { Module["view"].setTimerEnabled(enabled !== 0); });
 EM_JS(void, JsShowPicture, (), { Module["view"].showPicture(); });
 EM_JS(void, JsDescribePicture, (const char* text),
       { Module["view"].describePicture(UTF8ToString(text)); });
-EM_JS(void, JsShowReport, (const char* caption, const char* text),
-      { Module["view"].showReport(UTF8ToString(caption), UTF8ToString(text)); });
+EM_JS(void, JsShowReport, (const char* caption, const char* text, int quietMs),
+      { Module["view"].showReport(UTF8ToString(caption), UTF8ToString(text), quietMs); });
 EM_JS(void, JsShowMessage, (const char* caption, const char* text),
       { Module["view"].showMessage(UTF8ToString(caption), UTF8ToString(text)); });
-// `enabled`: bit i for the menu's item i; `at` 0: at the pointer.
+// `enabled`: bit i for the menu's item i (its place among the items, separators left out);
+// `at` 0: at the pointer.
 EM_JS(void, JsShowPictureMenu, (int enabled, int at, int x, int y),
       { Module["view"].showPictureMenu(enabled, at !== 0 ? { x, y } : null); });
 EM_JS(void, JsAskSavePath, (const char* fileName, const char* typeName, const char* extension,
@@ -64,6 +66,10 @@ bool WebView::Edit2HasFocus() {
     return JsEdit2HasFocus() != 0;
 }
 
+bool WebView::WindowActive() {
+    return JsWindowActive() != 0;
+}
+
 void WebView::SetTimerEnabled(bool enabled) {
     JsSetTimerEnabled(enabled ? 1 : 0);
 }
@@ -77,7 +83,7 @@ void WebView::DescribePicture(const std::string& text) {
 }
 
 void WebView::ShowReport(const program::Report& report) {
-    JsShowReport(report.Caption.c_str(), report.Text.c_str());
+    JsShowReport(report.Caption.c_str(), report.Text.c_str(), static_cast<int>(report.QuietMs));
 }
 
 void WebView::ShowMessage(const program::Message& message) {
@@ -85,9 +91,13 @@ void WebView::ShowMessage(const program::Message& message) {
 }
 
 void WebView::ShowPictureMenu(const program::PictureMenu& menu) {
-    int enabled = 0;
-    for (std::size_t i = 0; i < menu.Items.size(); ++i)
-        if (menu.Items[i].Enabled) enabled |= 1 << i;
+    // The page wrote the same entries from the same table (make_page).
+    int enabled = 0, item = 0;
+    for (const program::PictureMenu::Entry& entry : menu.Entries) {
+        if (entry.Separator) continue;
+        if (entry.Enabled) enabled |= 1 << item;
+        ++item;
+    }
     JsShowPictureMenu(enabled, menu.At ? 1 : 0, menu.At ? menu.At->X : 0, menu.At ? menu.At->Y : 0);
 }
 

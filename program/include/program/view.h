@@ -53,9 +53,9 @@ struct PictureMenu {
         bool Separator = false;
         PictureCommandId Id = PictureCommandId::Undo;
         // The caption with "&" before its access key (see CaptionWithAccessKey), UTF-8.
-        std::string Text;
+        std::string Text = {};
         // The command's first chord, shown beside the caption.
-        std::string_view Shortcut;
+        std::string_view Shortcut = {};
         bool Enabled = false;
         friend bool operator==(const Entry&, const Entry&) = default;
     };

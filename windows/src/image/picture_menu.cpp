@@ -2,8 +2,6 @@
 
 #include "platform/text.h"
 
-#include "program/picture_commands.h"
-
 #include <string>
 
 namespace {
@@ -28,21 +26,22 @@ std::optional<program::PictureCommandId>
 TrackPictureMenu(HWND owner, const program::PictureMenu& menu, POINT at) {
     const PopupMenu popup;
     if (!popup.Get()) return std::nullopt;
-    int lastGroup = -1;
-    for (std::size_t i = 0; i < menu.Items.size(); ++i) {
-        const program::PictureCommand& command = program::PictureCommandOf(menu.Items[i].Id);
-        if (lastGroup >= 0 && command.Group != lastGroup)
+    // Item ids are 1 + the entry's place: 0 is no choice.
+    for (std::size_t i = 0; i < menu.Entries.size(); ++i) {
+        const program::PictureMenu::Entry& entry = menu.Entries[i];
+        if (entry.Separator) {
             AppendMenuW(popup.Get(), MF_SEPARATOR, 0, nullptr);
-        lastGroup = command.Group;
+            continue;
+        }
         // The shortcut after a tab is shown right-aligned, as the system's menus show theirs.
-        const std::wstring text = Utf8ToWide(program::CaptionWithAccessKey(command)) + L"\t" +
-                                  Utf8ToWide(command.Shortcut);
-        const UINT state = menu.Items[i].Enabled ? MF_ENABLED : MF_GRAYED;
+        const std::wstring text = Utf8ToWide(entry.Text) + L"\t" + Utf8ToWide(entry.Shortcut);
+        const UINT state = entry.Enabled ? MF_ENABLED : MF_GRAYED;
         if (!AppendMenuW(popup.Get(), MF_STRING | state, i + 1, text.c_str())) return std::nullopt;
     }
     const auto chosen = static_cast<std::size_t>(TrackPopupMenuEx(
         popup.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y,
         owner, nullptr));
-    if (chosen == 0 || chosen > menu.Items.size()) return std::nullopt;
-    return menu.Items[chosen - 1].Id;
+    if (chosen == 0 || chosen > menu.Entries.size() || menu.Entries[chosen - 1].Separator)
+        return std::nullopt;
+    return menu.Entries[chosen - 1].Id;
 }

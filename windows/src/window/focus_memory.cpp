@@ -12,3 +12,8 @@ bool FocusMemory::Restore(HWND form) {
     SetFocus(remembered_);
     return true;
 }
+
+HWND FocusMemory::Focused(HWND form) const {
+    if (const HWND focus = GetFocus(); focus && IsChild(form, focus)) return focus;
+    return remembered_;
+}

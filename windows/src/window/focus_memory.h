@@ -11,6 +11,9 @@ public:
     // Gives the focus back to the control of `form` last remembered; false when there is none
     // to take it (nothing remembered, or it cannot take the focus now).
     bool Restore(HWND form);
+    // The control of `form` with the focus: the focused one while the form is active, the
+    // one remembered while another window is.
+    HWND Focused(HWND form) const;
 
 private:
     HWND remembered_ = nullptr;

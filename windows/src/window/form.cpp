@@ -223,10 +223,15 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             focus_.Remember(Window());
-        } else if (!HIWORD(wParam) && focus_.Restore(Window())) {
-            return 0;
+            return Default(message, wParam, lParam);
         }
+        // A report may have waited for the user to come back: shown once this has returned.
+        PostMessageW(Window(), kActivated, 0, 0);
+        if (!HIWORD(wParam) && focus_.Restore(Window())) return 0;
         return Default(message, wParam, lParam);
+    case kActivated:
+        commands_.WindowActivated();
+        return 0;
     case WM_SETFOCUS:
         // Form1 itself takes no keys: its control does.
         if (!focus_.Restore(Window()) && controls_[kButton1]) SetFocus(Control(kButton1));

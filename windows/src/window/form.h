@@ -38,6 +38,7 @@ public:
     std::string Edit1Text() override;
     std::string Edit2Text() override;
     bool Edit2HasFocus() override;
+    bool WindowActive() override;
     void SetTimerEnabled(bool enabled) override;
     void ShowPicture() override;
     void DescribePicture(const std::string& text) override;
@@ -57,6 +58,8 @@ private:
     static constexpr UINT_PTR kTimerId = 1;
     // Posted by ShowReport: the report shows once the event that raised it has returned.
     static constexpr UINT kShowReport = WM_APP + 1;
+    // Posted when Form1 becomes active again.
+    static constexpr UINT kActivated = WM_APP + 2;
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/text.h"
 #include "printing/print_dialog.h"
+#include "window/report_box.h"
 
 #include "program/layout.h"
 #include "program/window.h"
@@ -56,8 +57,13 @@ std::string TForm1::Edit2Text() {
     return WindowText(Control(kEdit2));
 }
 
+// Asked while another program is active too: then the focus the window gets back counts.
 bool TForm1::Edit2HasFocus() {
-    return GetFocus() == Control(kEdit2);
+    return focus_.Focused(Window()) == Control(kEdit2);
+}
+
+bool TForm1::WindowActive() {
+    return GetForegroundWindow() == Window();
 }
 
 void TForm1::SetTimerEnabled(bool enabled) {
@@ -87,8 +93,7 @@ void TForm1::ShowPostedReport() {
     const program::Report report = *std::exchange(report_, std::nullopt);
     const std::wstring text = Utf8ToWide(report.Text);
     const std::wstring caption = Utf8ToWide(report.Caption);
-    const int answer =
-        MessageBoxW(Window(), text.c_str(), caption.c_str(), MB_ICONERROR | MB_OKCANCEL);
+    const int answer = ShowReportBox(Window(), text, caption, report.QuietMs);
     commands_.ReportAnswered(answer == IDOK ? program::ReportAnswer::Ok
                                             : program::ReportAnswer::Other);
 }
