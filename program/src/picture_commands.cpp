@@ -154,6 +154,13 @@ void Commands::SavePathChosen(std::optional<std::string> path) {
     view_.WritePicturePng(*path);
 }
 
+void Commands::SaveDialogFailed(const Outcome& outcome) {
+    if (pending_ != Pending::SavePath) return;
+    // Told as a save that failed: nothing was written.
+    pending_ = Pending::Writing;
+    Finished(Pending::Writing, outcome);
+}
+
 void Commands::PictureWritten(const Outcome& outcome) {
     Finished(Pending::Writing, outcome);
 }
