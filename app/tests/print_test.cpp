@@ -3,6 +3,7 @@
 // print dialog to a real queue is print_end_to_end.sh's.
 
 #include "form_controls.h"
+#include "keeping/dialog_language.h"
 #include "keeping/print_picture.h"
 #include "kill_recorder.h"
 #include "report_answerer.h"
@@ -12,10 +13,14 @@
 #include "program/keep.h"
 #include "program/print.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -74,6 +79,7 @@ private slots:
     void pageHoldsThePictureAloneInSharpBlocks();
     void qtsPdfKeepsTheBlocksSharp();
     void noPrinterIsToldBeforeAnyDialog();
+    void printDialogSpeaksSlovakWhereQtDoesNot();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -179,6 +185,38 @@ void PrintTest::noPrinterIsToldBeforeAnyDialog() {
     QCOMPARE(messages.reports[0].title, FromUtf8(program::kKeepFailedTitle));
     QCOMPARE(messages.reports[0].text,
              FromUtf8(program::PrintFailedMessage(program::FailureReason::NoPrinter)));
+}
+
+// Qt's own Slovak leaves these English; the program's translation, built in, has them.
+void PrintTest::printDialogSpeaksSlovakWhereQtDoesNot() {
+    SpeakSlovakInDialogs(*QCoreApplication::instance());
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    QStringList shown;
+    for (const QGroupBox* g : dialog.findChildren<QGroupBox*>())
+        shown << g->title();
+    for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+        shown << b->text();
+    for (const QLabel* l : dialog.findChildren<QLabel*>())
+        shown << l->text();
+    for (const char* word : {"Obojstranná tlač", "Vypnutá", "Strany", "Ktoré strany:"})
+        QVERIFY2(shown.contains(QString::fromUtf8(word)), word);
+    // The printer's properties, which need a printer to open.
+    const struct {
+        const char* context;
+        const char* source;
+        const char* comment;
+        const char* words;
+    } rows[] = {
+        {"QPrintPropertiesDialog", "Job Options", nullptr, "Možnosti úlohy"},
+        {"QPrintPropertiesWidget", "Advanced", nullptr, "Rozšírené"},
+        {"QPageSetupWidget", "Pages per sheet:", nullptr, "Strán na hárok:"},
+        {"QCupsJobWidget", "Banner Pages", nullptr, "Oddeľovacie strany"},
+        {"QCupsJobWidget", "Start:", "Banner page at start", "Na začiatku:"},
+    };
+    for (const auto& r : rows)
+        QCOMPARE(QCoreApplication::translate(r.context, r.source, r.comment),
+                 QString::fromUtf8(r.words));
 }
 
 QTEST_MAIN(PrintTest)
