@@ -134,7 +134,7 @@ message_says "Tlačiareň teraz neprijíma úlohy." ||
     fail "a refused job's message is: $(cat "$work/said")"
 close_message
 cupsaccept pdf || fail "cupsaccept failed"
-[ -z "$(_cups_new_pdfs "$work")" ] || fail "a refused job was printed"
+[ "$(cups_job_count)" -eq 1 ] || fail "a refused job was queued: $(lpstat -W all -o)"
 log "a job the queue refuses gets its message"
 
 # A print server that stops answering: Ctrl+P leaves the window ticking, and after the
@@ -166,5 +166,8 @@ message_says "Tlačová služba neodpovedá." ||
     fail "a silent server's message is: $(cat "$work/said")"
 kill -CONT "$cups_pid"
 close_message
+# The service's late answer is dropped: no dialog or second message follows.
+sleep 2
+only_form || fail "after the server woke, the program showed: $(other_windows)"
 log "with the server stopped the window went on ticking; after $waited s it said why"
 log "print end to end: all checks passed"
