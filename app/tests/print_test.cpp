@@ -27,7 +27,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+
+#include <cstring>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +85,7 @@ private slots:
     void pageHoldsThePictureAloneInSharpBlocks();
     void qtsPdfKeepsTheBlocksSharp();
     void noPrinterIsToldBeforeAnyDialog();
+    void silentPrintServiceIsToldAfterTheWaitWhileTicksGoOn();
     void printDialogSpeaksSlovakWhereQtDoesNot();
 
 private:
@@ -185,6 +192,44 @@ void PrintTest::noPrinterIsToldBeforeAnyDialog() {
     QCOMPARE(messages.reports[0].title, FromUtf8(program::kKeepFailedTitle));
     QCOMPARE(messages.reports[0].text,
              FromUtf8(program::PrintFailedMessage(program::FailureReason::NoPrinter)));
+}
+
+// A print service that takes the connection and never answers (as a stopped one does): the
+// window's timer goes on ticking, and after the wait the user is told.
+void PrintTest::silentPrintServiceIsToldAfterTheWaitWhileTicksGoOn() {
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("cups.sock")));
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(listener >= 0);
+    const std::unique_ptr<const int, void (*)(const int*)> closing(
+        &listener, [](const int* fd) { close(*fd); });
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(std::size_t(path.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    QVERIFY(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+    QVERIFY(listen(listener, 4) == 0); // connections wait in the backlog, never accepted
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", path);
+    const std::unique_ptr<const QByteArray, void (*)(const QByteArray*)> restoring(
+        &server, [](const QByteArray* old) { qputenv("CUPS_SERVER", *old); });
+
+    ReportAnswerer messages(&PressOk);
+    Controls(*form_).Edit2->setText(QStringLiteral("1000"));
+    form_->Button4Click();
+    const std::int32_t ticksBefore = form_->Program().P();
+    QElapsedTimer clock;
+    clock.start();
+    Controls(*form_).Button1->setFocus();
+    QTest::keyClick(Controls(*form_).Button1, Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.reports.size(), 1, 10000);
+    const qint64 waited = clock.elapsed();
+    QVERIFY2(waited >= 2900 && waited < 6000, qPrintable(QString::number(waited)));
+    QVERIFY2(form_->Program().P() - ticksBefore >= 2,
+             "the timer stopped while the service was silent");
+    QCOMPARE(messages.reports[0].text,
+             FromUtf8(program::PrintFailedMessage(program::FailureReason::PrintServiceSilent)));
+    QVERIFY(QTest::qWaitFor([this] { return !form_->Program().Busy(); }, 5000));
 }
 
 // Qt's own Slovak leaves these English; the program's translation, built in, has them.
