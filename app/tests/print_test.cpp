@@ -230,6 +230,18 @@ void PrintTest::silentPrintServiceIsToldAfterTheWaitWhileTicksGoOn() {
     QCOMPARE(messages.reports[0].text,
              FromUtf8(program::PrintFailedMessage(program::FailureReason::PrintServiceSilent)));
     QVERIFY(QTest::qWaitFor([this] { return !form_->Program().Busy(); }, 5000));
+    // The asking thread has given up too: it hung up.
+    const int asking = accept(listener, nullptr, nullptr);
+    QVERIFY(asking >= 0);
+    const std::unique_ptr<const int, void (*)(const int*)> closingAsking(
+        &asking, [](const int* fd) { close(*fd); });
+    timeval patience{2, 0};
+    setsockopt(asking, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    char request[4096];
+    ssize_t got = 0;
+    while ((got = read(asking, request, sizeof request)) > 0) {
+    }
+    QCOMPARE(got, ssize_t{0});
 }
 
 // Qt's own Slovak leaves these English; the program's translation, built in, has them.
