@@ -271,12 +271,12 @@ void TForm1::CopyPicture() {
     commands_.PictureCopied(CopyPictureToClipboard(commands_.Picture()));
 }
 
-// The dialog runs a loop of its own: started from the event loop rather than from inside
-// the key or menu event that asked for it.
+// The print service is asked off the window's thread; the dialog, with its loop of its own,
+// then runs from the event loop rather than from the key or menu event that asked for it.
 void TForm1::PrintPicture(const program::PrintJob& job) {
-    QTimer::singleShot(0, this, [this, job] {
-        commands_.PictureGivenToPrinter(::PrintPicture(*this, commands_.Picture(), job));
-    });
+    PrintPictureWhenServiceAnswers(
+        *this, [this]() -> const picture::TCanvas& { return commands_.Picture(); }, job,
+        [this](const program::Outcome& outcome) { commands_.PictureGivenToPrinter(outcome); });
 }
 
 void TForm1::EndProgram() {

@@ -64,6 +64,12 @@ bool SpeakSlovakInDialogs(QCoreApplication& application) {
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
+    // The print dialog's words Qt's translation leaves English; searched before Qt's.
+    auto* own = new QTranslator(&application);
+    if (own->load(QStringLiteral(":/translations/butterflies_sk.qm")))
+        QCoreApplication::installTranslator(own);
+    else
+        delete own;
     // Searched first: installed last.
     QCoreApplication::installTranslator(new StandardButtonWords(&application));
     return found;

@@ -4,6 +4,7 @@
 
 class QCoreApplication;
 
-// Installs Qt's Slovak translation, where it is installed, and the standard buttons' words
-// it lacks. Returns whether Qt's translation was found; the buttons' words are there anyway.
+// Installs Qt's Slovak translation, where it is installed, and the words it lacks: the
+// standard buttons' and the print dialog's (the program's own translation, built in).
+// Returns whether Qt's translation was found; the program's own words are there anyway.
 bool SpeakSlovakInDialogs(QCoreApplication& application);

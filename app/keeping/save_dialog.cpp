@@ -4,10 +4,34 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace {
+
+// Qt's file list writes sizes and dates in the desktop's language; this one writes them in
+// the window's (the default locale, Slovak).
+class WindowLanguageFileList final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        // The file model's columns: name, size, type, date modified.
+        constexpr int kSizeColumn = 1, kDateColumn = 3;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == kDateColumn)
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        if (index.column() == kSizeColumn && !files->isDir(file))
+            return QLocale().formattedDataSize(files->size(file));
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 // Qt's file dialog reads and writes its history, last folder and view in the user's
 // settings, even when cancelled; this program keeps nothing between runs, so its settings
@@ -37,6 +61,7 @@ void OpenSaveDialog(QWidget& parent, const program::SaveQuestion& question,
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     // Qt's own dialog speaks the window's language whatever the desktop's is.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new WindowLanguageFileList(dialog));
     // The dialog adds the extension itself, so it asks before replacing "name.png" too.
     dialog->setDefaultSuffix(extension);
     QObject::connect(dialog, &QDialog::finished, dialog,

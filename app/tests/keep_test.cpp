@@ -14,12 +14,14 @@
 #include "program/keep.h"
 #include "program/picture_commands.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -281,6 +283,7 @@ private slots:
     void heldCtrlSOpensOneDialog();
     void saveDialogSuggestsPicturesThenTheLastFolder();
     void saveDialogAndItsQuestionSpeakSlovak();
+    void saveDialogListsDatesAndSizesInSlovak();
 
 private:
     void DrawSome();
@@ -702,6 +705,36 @@ void KeepTest::saveDialogAndItsQuestionSpeakSlovak() {
     QFile file(existing);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("an earlier drawing"));
+    CheckNothingElseChanged();
+}
+
+// The file list under LANG=C: a file's date and size as a Slovak user writes them.
+void KeepTest::saveDialogListsDatesAndSizesInSlovak() {
+    const QString path = QDir(home_.path()).filePath(QStringLiteral("Pictures/staršia.png"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3000, 'x'));
+        QVERIFY(file.flush()); // else closing writes again, and dates the file now
+        QVERIFY(file.setFileTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4)),
+                                 QFileDevice::FileModificationTime));
+    }
+    Controls(*form_).Button1->setFocus();
+    QTest::keyClick(Controls(*form_).Button1, Qt::Key_S, Qt::ControlModifier);
+    QPointer<QFileDialog> dialog;
+    QTRY_VERIFY((dialog = form_->findChild<QFileDialog*>()) && dialog->isVisible());
+    const QAbstractProxyModel* list = dialog->proxyModel();
+    QVERIFY(list);
+    const auto* files = qobject_cast<const QFileSystemModel*>(list->sourceModel());
+    QVERIFY(files);
+    const auto shown = [&](int column) {
+        return list->mapFromSource(files->index(path, column)).data().toString();
+    };
+    QTRY_COMPARE(shown(3), QStringLiteral("2. 1. 2026 3:04"));
+    QCOMPARE(shown(1), QStringLiteral("2,93 KiB"));
+    dialog->reject();
+    QVERIFY(QTest::qWaitFor([this] { return Settled(); }, 5000));
+    QVERIFY(QFile::remove(path));
     CheckNothingElseChanged();
 }
 

@@ -3,6 +3,7 @@
 // print dialog to a real queue is print_end_to_end.sh's.
 
 #include "form_controls.h"
+#include "keeping/dialog_language.h"
 #include "keeping/print_picture.h"
 #include "kill_recorder.h"
 #include "report_answerer.h"
@@ -12,17 +13,27 @@
 #include "program/keep.h"
 #include "program/print.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+
+#include <cstring>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +85,8 @@ private slots:
     void pageHoldsThePictureAloneInSharpBlocks();
     void qtsPdfKeepsTheBlocksSharp();
     void noPrinterIsToldBeforeAnyDialog();
+    void silentPrintServiceIsToldAfterTheWaitWhileTicksGoOn();
+    void printDialogSpeaksSlovakWhereQtDoesNot();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -179,6 +192,88 @@ void PrintTest::noPrinterIsToldBeforeAnyDialog() {
     QCOMPARE(messages.reports[0].title, FromUtf8(program::kKeepFailedTitle));
     QCOMPARE(messages.reports[0].text,
              FromUtf8(program::PrintFailedMessage(program::FailureReason::NoPrinter)));
+}
+
+// A print service that takes the connection and never answers (as a stopped one does): the
+// window's timer goes on ticking, and after the wait the user is told.
+void PrintTest::silentPrintServiceIsToldAfterTheWaitWhileTicksGoOn() {
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("cups.sock")));
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(listener >= 0);
+    const std::unique_ptr<const int, void (*)(const int*)> closing(
+        &listener, [](const int* fd) { close(*fd); });
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(std::size_t(path.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    QVERIFY(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+    QVERIFY(listen(listener, 4) == 0); // connections wait in the backlog, never accepted
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", path);
+    const std::unique_ptr<const QByteArray, void (*)(const QByteArray*)> restoring(
+        &server, [](const QByteArray* old) { qputenv("CUPS_SERVER", *old); });
+
+    ReportAnswerer messages(&PressOk);
+    Controls(*form_).Edit2->setText(QStringLiteral("1000"));
+    form_->Button4Click();
+    const std::int32_t ticksBefore = form_->Program().P();
+    QElapsedTimer clock;
+    clock.start();
+    Controls(*form_).Button1->setFocus();
+    QTest::keyClick(Controls(*form_).Button1, Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.reports.size(), 1, 10000);
+    const qint64 waited = clock.elapsed();
+    QVERIFY2(waited >= 2900 && waited < 6000, qPrintable(QString::number(waited)));
+    QVERIFY2(form_->Program().P() - ticksBefore >= 2,
+             "the timer stopped while the service was silent");
+    QCOMPARE(messages.reports[0].text,
+             FromUtf8(program::PrintFailedMessage(program::FailureReason::PrintServiceSilent)));
+    QVERIFY(QTest::qWaitFor([this] { return !form_->Program().Busy(); }, 5000));
+    // The asking thread has given up too: it hung up.
+    const int asking = accept(listener, nullptr, nullptr);
+    QVERIFY(asking >= 0);
+    const std::unique_ptr<const int, void (*)(const int*)> closingAsking(
+        &asking, [](const int* fd) { close(*fd); });
+    timeval patience{2, 0};
+    setsockopt(asking, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    char request[4096];
+    ssize_t got = 0;
+    while ((got = read(asking, request, sizeof request)) > 0) {
+    }
+    QCOMPARE(got, ssize_t{0});
+}
+
+// Qt's own Slovak leaves these English; the program's translation, built in, has them.
+void PrintTest::printDialogSpeaksSlovakWhereQtDoesNot() {
+    SpeakSlovakInDialogs(*QCoreApplication::instance());
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    QStringList shown;
+    for (const QGroupBox* g : dialog.findChildren<QGroupBox*>())
+        shown << g->title();
+    for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+        shown << b->text();
+    for (const QLabel* l : dialog.findChildren<QLabel*>())
+        shown << l->text();
+    for (const char* word : {"Obojstranná tlač", "Vypnutá", "Strany", "Ktoré strany:"})
+        QVERIFY2(shown.contains(QString::fromUtf8(word)), word);
+    // The printer's properties, which need a printer to open.
+    const struct {
+        const char* context;
+        const char* source;
+        const char* comment;
+        const char* words;
+    } rows[] = {
+        {"QPrintPropertiesDialog", "Job Options", nullptr, "Možnosti úlohy"},
+        {"QPrintPropertiesWidget", "Advanced", nullptr, "Rozšírené"},
+        {"QPageSetupWidget", "Pages per sheet:", nullptr, "Strán na hárok:"},
+        {"QCupsJobWidget", "Banner Pages", nullptr, "Oddeľovacie strany"},
+        {"QCupsJobWidget", "Start:", "Banner page at start", "Na začiatku:"},
+    };
+    for (const auto& r : rows)
+        QCOMPARE(QCoreApplication::translate(r.context, r.source, r.comment),
+                 QString::fromUtf8(r.words));
 }
 
 QTEST_MAIN(PrintTest)

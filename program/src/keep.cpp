@@ -28,10 +28,16 @@ std::string ReasonText(FailureReason reason, std::string_view systemText) {
         return "Takýto názov súboru nie je povolený.";
     case FailureReason::NoPrinter:
         return "Nie je nainštalovaná žiadna tlačiareň.";
+    case FailureReason::PrintServiceSilent:
+        return "Tlačová služba neodpovedá.";
+    case FailureReason::QueueRefusesJobs:
+        return "Tlačiareň teraz neprijíma úlohy.";
     case FailureReason::Other:
         break;
     }
-    return std::string(systemText);
+    if (systemText.empty()) return {};
+    // The system's words may be in any language: the sentence around them says whose they are.
+    return "Systém hlási: " + std::string(systemText);
 }
 
 std::string SaveFailedMessage(FailureReason reason, std::string_view systemText) {

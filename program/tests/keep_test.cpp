@@ -6,14 +6,28 @@ namespace {
 
 using program::FailureReason;
 
-TEST(KeepTexts, WordsTheCommonReasonsInSlovakAndPassesOthersOn) {
-    EXPECT_EQ(program::ReasonText(FailureReason::Other, "Read-only file system"),
-              "Read-only file system");
-    EXPECT_EQ(program::ReasonText(FailureReason::FileInUse, "ignored"),
-              "Súbor práve používa iný program.");
+TEST(KeepTexts, WordsTheCommonReasonsInSlovakAndQuotesOthersInASlovakSentence) {
+    const struct {
+        FailureReason reason;
+        const char* systemText;
+        const char* words;
+    } rows[] = {
+        {FailureReason::FileInUse, "ignored", "Súbor práve používa iný program."},
+        {FailureReason::NoPrinter, "", "Nie je nainštalovaná žiadna tlačiareň."},
+        {FailureReason::PrintServiceSilent, "Connection timed out", "Tlačová služba neodpovedá."},
+        {FailureReason::QueueRefusesJobs, "", "Tlačiareň teraz neprijíma úlohy."},
+        {FailureReason::Other, "Read-only file system", "Systém hlási: Read-only file system"},
+        {FailureReason::Other, "", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.words);
+        EXPECT_EQ(program::ReasonText(r.reason, r.systemText), r.words);
+    }
     EXPECT_EQ(program::SaveFailedMessage(FailureReason::Other), "Obrázok sa nepodarilo uložiť.");
     EXPECT_EQ(program::CopyFailedMessage(FailureReason::Other, "busy"),
-              "Obrázok sa nepodarilo skopírovať do schránky.\n\nbusy");
+              "Obrázok sa nepodarilo skopírovať do schránky.\n\nSystém hlási: busy");
+    EXPECT_EQ(program::PrintFailedMessage(FailureReason::QueueRefusesJobs),
+              "Obrázok sa nepodarilo vytlačiť.\n\nTlačiareň teraz neprijíma úlohy.");
 }
 
 TEST(FolderOf, TakesThePathUpToItsLastSeparator) {

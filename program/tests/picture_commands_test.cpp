@@ -370,6 +370,22 @@ TEST_F(PictureCommandsTest, SaveAsksWhereThenWritesThereAndStartsNextTimeInThatF
     EXPECT_EQ(view.saveQuestions.back().StartFolder, "/home/žiak/Kresby");
 }
 
+TEST_F(PictureCommandsTest, SaveDialogThatCannotOpenSaysWhyAndWritesNothing) {
+    commands.SaveDialogFailed(Outcome::Failed(FailureReason::Other, "no dialog"));
+    EXPECT_TRUE(view.messages.empty()) << "no save was asked for";
+
+    commands.Run(PictureCommandId::Save);
+    commands.SaveDialogFailed(Outcome::Failed(FailureReason::Other, "Class not registered"));
+    EXPECT_TRUE(view.writes.empty());
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].Text,
+              "Obrázok sa nepodarilo uložiť.\n\nSystém hlási: Class not registered");
+    commands.SavePathChosen("/tmp/motýle.png");
+    EXPECT_TRUE(view.writes.empty()) << "the dialog's late answer is ignored";
+    commands.MessageClosed();
+    EXPECT_FALSE(commands.Busy());
+}
+
 struct FailureCase {
     PictureCommandId command;
     Outcome outcome;
@@ -439,16 +455,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Obrázok sa nepodarilo uložiť.\n\nTakýto názov súboru nie je povolený."},
         FailureCase{PictureCommandId::Save,
                     Outcome::Failed(FailureReason::Other, "Input/output error"),
-                    "Obrázok sa nepodarilo uložiť.\n\nInput/output error"},
+                    "Obrázok sa nepodarilo uložiť.\n\nSystém hlási: Input/output error"},
         FailureCase{PictureCommandId::Copy, Outcome::Failed(FailureReason::Other),
                     "Obrázok sa nepodarilo skopírovať do schránky."},
         FailureCase{PictureCommandId::Copy, Outcome::Done(), ""},
         FailureCase{PictureCommandId::Print, Outcome::Cancelled(), ""},
         FailureCase{PictureCommandId::Print, Outcome::Failed(FailureReason::NoPrinter),
                     "Obrázok sa nepodarilo vytlačiť.\n\nNie je nainštalovaná žiadna tlačiareň."},
-        FailureCase{PictureCommandId::Print,
-                    Outcome::Failed(FailureReason::Other, "The printer is out of paper."),
-                    "Obrázok sa nepodarilo vytlačiť.\n\nThe printer is out of paper."}));
+        FailureCase{PictureCommandId::Print, Outcome::Failed(FailureReason::PrintServiceSilent),
+                    "Obrázok sa nepodarilo vytlačiť.\n\nTlačová služba neodpovedá."},
+        FailureCase{
+            PictureCommandId::Print,
+            Outcome::Failed(FailureReason::Other, "The printer is out of paper."),
+            "Obrázok sa nepodarilo vytlačiť.\n\nSystém hlási: The printer is out of paper."}));
 
 // A tick's report over a dialog or menu would let the window act behind it on some
 // platforms: it waits for whatever is open to close, and the ticks go on meanwhile.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -26,6 +27,29 @@ TEST(PrintedPicture, IsCentredAsLargeAsWholeBlocksAllow) {
     }
     EXPECT_EQ(program::kPrintJob.DocumentName, "Motýle");
     EXPECT_TRUE(program::kPrintJob.Landscape);
+    EXPECT_EQ(program::kPrintServiceWait, std::chrono::seconds(3));
+}
+
+// A printer whose dots are not square gets blocks as many dots wide and high as keeps each
+// picture pixel square on paper.
+TEST(PrintedPicture, StaysSquareOnPaperWhenTheDotsAreNot) {
+    const struct {
+        const char* what;
+        std::int64_t areaWidth, areaHeight;
+        program::DeviceResolution resolution;
+        program::PrintBox box;
+    } rows[] = {
+        {"A4 landscape at 600 x 300 dpi", 7015, 2480, {600, 300}, {399, 19, 6216, 2442}},
+        {"A4 portrait at 300 x 600 dpi", 2480, 7015, {300, 600}, {204, 1879, 2072, 3256}},
+        {"the same dots either way", 3259, 2255, {600, 600}, {334, 110, 2590, 2035}},
+        {"smaller than one block a pixel", 700, 300, {600, 300}, {0, 12, 700, 275}},
+        {"a ratio with no small whole blocks", 7015, 2480, {601, 300}, {346, 0, 6323, 2480}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(program::PlacePrintedPicture(r.areaWidth, r.areaHeight, 518, 407, r.resolution),
+                  r.box);
+    }
 }
 
 } // namespace

@@ -306,7 +306,7 @@ describe("copying", () => {
     });
     await page.keyboard.press("Control+c");
     assert.deepEqual(await failureShown(page), ["Obrázok",
-      "Obrázok sa nepodarilo skopírovať do schránky.\n\nThe image could not be decoded."]);
+      "Obrázok sa nepodarilo skopírovať do schránky.\n\nSystém hlási: The image could not be decoded."]);
     await context.close();
   });
 });

@@ -140,7 +140,7 @@ describe("printing", () => {
     await page.locator("#keep-failure").waitFor({ state: "visible" });
     const shown = page.locator("#keep-failure-caption, #keep-failure-text");
     assert.deepEqual(await shown.allTextContents(),
-      ["Obrázok", "Obrázok sa nepodarilo vytlačiť.\n\nThe printer does not answer."]);
+      ["Obrázok", "Obrázok sa nepodarilo vytlačiť.\n\nSystém hlási: The printer does not answer."]);
     await context.close();
   });
 });

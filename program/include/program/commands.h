@@ -101,11 +101,11 @@ public:
 
     // The answers to the picture commands' requests (see View).
     void SavePathChosen(std::optional<std::string> path);
+    // The save dialog could not open: the save fails with `outcome`'s reason.
+    void SaveDialogFailed(const Outcome& outcome);
     void PictureWritten(const Outcome& outcome);
     void PictureCopied(const Outcome& outcome);
     void PictureGivenToPrinter(const Outcome& outcome);
-    // The save dialog could not open: the user is told why, as for a failed write.
-    void SaveDialogFailed(const Outcome& outcome);
     void MessageClosed();
 
     const picture::TCanvas& Picture() const;

@@ -15,18 +15,22 @@ inline constexpr std::string_view kPngExtension = "png";
 inline constexpr std::string_view kPngMimeType = "image/png";
 
 // Why a save, copy or print failed, for the reasons users meet most; the program words
-// these itself, in Slovak. Any other reason is shown in the system's own words.
+// these itself, in Slovak. Any other reason is shown in the system's own words, inside a
+// Slovak sentence.
 enum class FailureReason : std::uint8_t {
     Other,
-    NoPermission,   // the folder or file may not be written
-    DiskFull,       // no room left on the disk
-    FolderMissing,  // the folder does not exist (any more)
-    FileInUse,      // another program holds the file
-    NameNotAllowed, // the name is not one the file system takes
-    NoPrinter,      // no printer is installed
+    NoPermission,       // the folder or file may not be written
+    DiskFull,           // no room left on the disk
+    FolderMissing,      // the folder does not exist (any more)
+    FileInUse,          // another program holds the file
+    NameNotAllowed,     // the name is not one the file system takes
+    NoPrinter,          // no printer is installed
+    PrintServiceSilent, // the print service did not answer in time (print.h)
+    QueueRefusesJobs,   // the printer's queue does not take jobs now
 };
 
-// The words for `reason`; for Other, `systemText` as the system gave it (may be empty).
+// The words for `reason`; for Other, a Slovak sentence quoting `systemText` as the system
+// gave it, or nothing when it gave no text.
 std::string ReasonText(FailureReason reason, std::string_view systemText);
 
 // The messages of a failed save, copy and print, each with its reason on a line of its own

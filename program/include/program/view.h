@@ -132,7 +132,8 @@ public:
 
     // Asks where to save the picture. Commands::SavePathChosen follows, with the path
     // (UTF-8) or none when cancelled. A front end whose dialog hands out a file rather than
-    // a path (a browser's) keeps the file and answers with its name.
+    // a path (a browser's) keeps the file and answers with its name. A dialog that cannot
+    // open is answered with Commands::SaveDialogFailed instead.
     virtual void AskSavePath(const SaveQuestion& question) = 0;
     // Writes the picture as a PNG file at `path` (as AskSavePath answered it): all of it, or
     // nothing and whatever was there left whole. Commands::PictureWritten follows.
@@ -141,7 +142,8 @@ public:
     virtual void CopyPicture() = 0;
     // Asks which printer through the platform's print dialog, then prints the picture on one
     // page (see print.h). Commands::PictureGivenToPrinter follows; Cancelled when the user
-    // closed the dialog without printing.
+    // closed the dialog without printing, Failed with PrintServiceSilent when the print
+    // service has not answered within kPrintServiceWait (the window answering meanwhile).
     virtual void PrintPicture(const PrintJob& job) = 0;
 
     // Ends the program at once with exit code 0.

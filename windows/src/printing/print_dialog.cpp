@@ -59,7 +59,12 @@ program::Outcome PrintPage(HDC dc, const std::wstring& documentName,
     DOCINFOW document{};
     document.cbSize = sizeof document;
     document.lpszDocName = documentName.c_str();
-    if (StartDocW(dc, &document) <= 0) return FailedOutcome(LastErrorCode());
+    if (StartDocW(dc, &document) <= 0) {
+        const HRESULT why = LastErrorCode();
+        // The user closed the print-to-file name prompt: a cancel, not a failure.
+        if (why == HRESULT_FROM_WIN32(ERROR_CANCELLED)) return program::Outcome::Cancelled();
+        return FailedOutcome(why);
+    }
     const bool drawn =
         StartPage(dc) > 0 &&
         DrawPrintedPage(dc, GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES), picture) &&

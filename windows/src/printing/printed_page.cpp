@@ -2,13 +2,18 @@
 
 #include "program/print.h"
 
+#include <algorithm>
+
 bool DrawPrintedPage(HDC dc, int width, int height, const picture::TCanvas& picture) {
     if (width <= 0 || height <= 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
+    // A printer's dots need not be square (600 x 300 dpi): the picture's pixels stay square.
+    const program::DeviceResolution resolution{std::max(1, GetDeviceCaps(dc, LOGPIXELSX)),
+                                               std::max(1, GetDeviceCaps(dc, LOGPIXELSY))};
     const program::PrintBox box =
-        program::PlacePrintedPicture(width, height, picture.Width(), picture.Height());
+        program::PlacePrintedPicture(width, height, picture.Width(), picture.Height(), resolution);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = picture.Width();

@@ -119,9 +119,12 @@ void TForm1::AskSavePath(const program::SaveQuestion& question) {
     try {
         if (const std::optional<std::wstring> chosen = ::AskSavePath(Window(), question))
             path = WideToUtf8(*chosen);
-    } catch (const std::exception&) {
-        // A dialog that cannot open answers as a cancelled one: nothing is written, nothing
-        // lost.
+    } catch (const SystemError& e) {
+        // A dialog that cannot open says why; nothing is written, nothing lost.
+        return commands_.SaveDialogFailed(FailedOutcome(e.Code()));
+    } catch (const std::exception& e) {
+        return commands_.SaveDialogFailed(
+            program::Outcome::Failed(program::FailureReason::Other, e.what()));
     }
     commands_.SavePathChosen(std::move(path));
 }
