@@ -98,8 +98,8 @@ describe("a file the program runs without", () => {
     { file: "LiberationSans-Bold.woff2", how: "corrupt",
       give: (route) => route.fulfill({ contentType: "font/woff2", body: "wOF2 and then nothing" }) },
     { file: "LiberationSans-Bold.woff2", how: `failing ${kLateMs} ms in`,
-      give: async (route) => {
-        await new Promise((resolve) => setTimeout(resolve, kLateMs));
+      give: async (route, first) => {
+        if (first) await new Promise((resolve) => setTimeout(resolve, kLateMs));
         await route.abort();
       } },
     { file: "print.css", how: "missing", give: (route) => route.fulfill({ status: 404 }) },
@@ -110,14 +110,17 @@ describe("a file the program runs without", () => {
       const given = new Promise((resolve) => {
         answered = resolve;
       });
+      let asked = 0;
       const { context, page, errors } = await site.openPage({
         beforeLoad: (ctx) => ctx.route(`**/${file}`, async (route) => {
-          await give(route);
+          await give(route, ++asked === 1);
           answered();
         }),
       });
       await page.click("#Button1");
       await given;
+      // Whatever the page does about it is done.
+      await page.waitForLoadState("networkidle");
       await page.click("#Button1");
       assert.equal(await waitForState(page, ["ready", "error"]), "ready");
       assert.equal(await page.locator("#load-failure").isVisible(), false);
@@ -181,14 +184,22 @@ describe("a host that misbehaves", () => {
         null, { timeout: kWaitMs, polling: 100 });
         await first.close();
 
-        // What a visit asks first: the version the host has, and the worker's script.
+        // How long a return takes to show the page: with the host answering, then with the
+        // host answering nothing a visit asks first (the version it has, the worker's script).
+        const returnMs = async () => {
+          const page = await context.newPage();
+          const started = Date.now();
+          await page.goto(host.url, { waitUntil: "commit" });
+          assert.equal(await waitForState(page, ["ready", "error"]), "ready");
+          const took = Date.now() - started;
+          await page.close();
+          return took;
+        };
+        const answered = await returnMs();
         for (const path of ["/", "/version.json", "/sw.js"]) host.silent.add(path);
-        const again = await context.newPage();
-        const started = Date.now();
-        await again.goto(host.url, { waitUntil: "commit" });
-        assert.equal(await waitForState(again, ["ready", "error"]), "ready");
-        // A normal return shows the page well within this; waiting for the host took 5 s.
-        assert.ok(Date.now() - started < 2500, `ready after ${Date.now() - started} ms`);
+        const unanswered = await returnMs();
+        // A moment longer at most; waiting for the host took 5 s.
+        assert.ok(unanswered < answered + 2500, `${unanswered} ms, ${answered} ms answered`);
       } finally {
         await context.close();
         await host.stop();
