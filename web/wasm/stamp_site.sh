@@ -49,7 +49,8 @@ open(os.path.join(site, "version.json"), "w", encoding="utf-8").write(manifest +
 
 worker = open(template, encoding="utf-8").read()
 file_types = json.dumps(json.load(open(types, encoding="utf-8")), separators=(",", ":"))
-for key, value in (("@MANIFEST@", manifest), ("@FILE_TYPES@", file_types)):
+listed = json.dumps(json.loads(manifest)["files"], ensure_ascii=False, separators=(", ", ": "))
+for key, value in (("@VERSION@", version), ("@FILES@", listed), ("@FILE_TYPES@", file_types)):
     if worker.count(key) != 1:
         sys.exit(f"{template} must hold {key} once")
     worker = worker.replace(key, value)
