@@ -7,7 +7,24 @@ export function wireFields(inputs, rules) {
   for (const input of inputs) {
     const numbersOnly = "numbersOnly" in input.dataset;
 
+    // The browser's own undo and redo may bring back text the field refused (an input
+    // method's, put in and taken out again): such a step is taken back at once.
+    let beforeHistory = null;
+    const takes = (text) => rules.insertion(text, numbersOnly) === text;
+    input.addEventListener("input", (event) => {
+      if (!event.inputType?.startsWith("history") || !beforeHistory) return;
+      const { value, start, end } = beforeHistory;
+      beforeHistory = null;
+      if (takes(input.value) || !takes(value)) return;
+      input.value = value;
+      input.setSelectionRange(start, end);
+    });
+
     input.addEventListener("beforeinput", (event) => {
+      if (event.inputType.startsWith("history")) {
+        beforeHistory = { value: input.value, start: input.selectionStart, end: input.selectionEnd };
+        return;
+      }
       // A composition is judged once it is committed (below): its steps cannot be refused.
       if (!event.inputType.startsWith("insert") || event.inputType === "insertCompositionText")
         return;

@@ -1,8 +1,10 @@
 // The page's service worker (sw.js): registered so the page works offline, asked now and
 // then for the version the host has, and, when a new one arrives while the page is open,
-// the banner that says so with a button that loads it. A new version that is the page's own
-// takes over at once; any other waits for the visitor, since loading it loses the picture.
-// Meanwhile the page goes on getting its own version's files.
+// the banner that says so with a button that loads it: a new version waits for the visitor,
+// since loading it loses the picture. Meanwhile the page goes on getting its own version's
+// files. A new worker, even the page's own version's, takes over only once no page uses the
+// one before: any worker serves any version's page, and one replaced while it answers a
+// visit would leave that visit hanging.
 
 const kCheckEveryMs = 60 * 60 * 1000;
 // A worker fetches a whole version before it answers "latest".
@@ -32,8 +34,8 @@ function register(version) {
   return navigator.serviceWorker.register(script, { updateViaCache: "none" });
 }
 
-// A new worker has come: once installed, it takes over if it is the page's own version;
-// otherwise, waiting or already in charge (another tab let it), the banner says so.
+// A new worker has come: once installed, waiting or already in charge, the banner says so if
+// it is of another version.
 async function arrived(worker) {
   if (!worker) return;
   if (worker.state === "installing")
@@ -42,7 +44,6 @@ async function arrived(worker) {
   const version = await ask(worker, "version");
   if (version === null) return;
   if (version !== pageVersion) banner.hidden = false;
-  else if (worker.state === "installed") worker.postMessage("activate");
 }
 
 // Asks the active worker, once there is one: a check made while the first worker is still

@@ -1,16 +1,17 @@
-// Watches the page's own files as they load. When one fails (missing, sent as the wrong type,
-// corrupt, or not downloaded at all), the window says which file and why, with a button that
-// loads the page again, rather than staying a window whose buttons do nothing. The build writes
-// this script into index.html ahead of everything it watches, so it works whichever file fails.
-// The modules report the files they load themselves (load.js) with a "loadfailure" event whose
-// detail is { url, reason?, detail? }; without a reason, the host is asked.
+// Watches the files the program cannot run without as they load: its style sheet, its modules,
+// its glue (butterflies.js) and its WebAssembly. When one fails (missing, sent as the wrong
+// type, corrupt, or not downloaded at all), the window says which file and why, with a button
+// that loads the page again, rather than staying a window whose buttons do nothing. A font or
+// the print style sheet that fails is no such file: the page goes on with what it has. The
+// build writes this script into index.html ahead of everything it watches, so it works
+// whichever file fails. The modules report the files they load themselves (load.js) with a
+// "loadfailure" event whose detail is { url, reason?, detail? }; without a reason, the host is
+// asked.
 (() => {
   const root = document.documentElement;
-  // What a browser takes each kind of file as; it refuses any other type.
-  const kTypes = {
-    script: /^(text|application)\/(x-)?(java|ecma)script$/,
-    style: /^text\/css$/,
-  };
+  // What a browser takes each kind of file as; it refuses any other type. The build writes
+  // them in (file_types.json), as it does into the service worker, which keeps only such files.
+  const kTypes = @FILE_TYPES@;
   let failed = false;
 
   function show(url, reason, detail) {
@@ -18,7 +19,9 @@
     const file = decodeURIComponent(new URL(url, document.baseURI).pathname.split("/").pop());
     box.querySelector("p").textContent = box.dataset.sentence.replace("{file}", file)
       .replace("{reason}", box.dataset[reason] + (detail ?? ""));
-    box.querySelector("button").addEventListener("click", () => location.reload());
+    // The browser may keep the failed file as it came, however the host sends it now.
+    box.querySelector("button").addEventListener("click", () =>
+      fetch(url, { cache: "reload" }).catch(() => {}).finally(() => location.reload()));
     box.hidden = false;
     document.querySelector(".client").inert = true;
   }
@@ -39,15 +42,27 @@
   async function ask(url, kind) {
     let response;
     try {
-      response = await fetch(url, { cache: "no-store" });
+      // Past the service worker and the browser's cache, which keeps what it gets for the
+      // next visit: a host mended meanwhile mends the page on its next load.
+      response = await fetch(url, { cache: "reload" });
     } catch {
       return { reason: "download" };
     }
     if (response.status === 404 || response.status === 410) return { reason: "missing" };
     if (!response.ok) return { reason: "download", detail: ` (HTTP ${response.status})` };
     const type = (response.headers.get("Content-Type") ?? "").split(";")[0].trim().toLowerCase();
-    if (kTypes[kind] && !kTypes[kind].test(type)) return { reason: "type" };
+    if (kTypes[kind] && !new RegExp(kTypes[kind]).test(type)) return { reason: "type" };
     return { reason: "corrupt", response };
+  }
+
+  // Whether `response` has the hash `integrity` ("sha256-" and the hash in base64) names; true
+  // where the browser cannot tell (no hash named, or a page not served securely).
+  async function isNamed(response, integrity) {
+    const named = /^sha256-(\S+)$/.exec(integrity ?? "")?.[1];
+    if (!named || !crypto.subtle) return true;
+    const digest = new Uint8Array(await crypto.subtle.digest("SHA-256",
+      await response.clone().arrayBuffer()));
+    return btoa(String.fromCharCode(...digest)) === named;
   }
 
   async function diagnose(url, kind) {
@@ -56,12 +71,14 @@
   }
 
   // A module graph that did not load names no module: each is asked for in turn, the module
-  // and then what it imports, until one is not as it should be.
-  async function brokenModule(url, seen) {
+  // (cut short or changed when its hash is not the one named) and then what it imports, until
+  // one is not as it should be.
+  async function brokenModule(url, seen, integrity) {
     if (seen.has(url)) return null;
     seen.add(url);
     const answer = await ask(url, "script");
     if (!answer.response) return { url, ...answer };
+    if (!(await isNamed(answer.response, integrity))) return { url, reason: "corrupt" };
     const text = await answer.response.text();
     for (const [, imported] of text.matchAll(/^import\s*(?:[^"';]*?\bfrom\s*)?["']([^"']+)["']/gm)) {
       const broken = await brokenModule(new URL(imported, url).href, seen);
@@ -70,13 +87,16 @@
     return null;
   }
 
+  // The page's own style sheet, not the one for printing.
+  const isPageStyle = (link) => link.rel === "stylesheet" && link.media !== "print";
+
   window.addEventListener("error", (event) => {
     const { target } = event;
     if (target instanceof HTMLScriptElement) {
-      brokenModule(target.src, new Set()).then((broken) =>
+      brokenModule(target.src, new Set(), target.integrity).then((broken) =>
         fail(broken?.url ?? target.src, broken?.reason ?? "download", broken?.detail));
     } else if (target instanceof HTMLLinkElement) {
-      diagnose(target.href, target.rel === "stylesheet" ? "style" : target.as);
+      if (isPageStyle(target)) diagnose(target.href, "style");
     } else if (root.dataset.state === "loading" && event.filename) {
       // A module that arrived but could not run.
       const url = new URL(event.filename, document.baseURI);
@@ -87,32 +107,17 @@
 
   // A browser that refuses a style sheet of the wrong type may not say so: it is left empty.
   window.addEventListener("load", () => {
-    for (const link of document.querySelectorAll("link[rel=stylesheet]"))
-      if (!link.sheet?.cssRules.length) diagnose(link.href, "style");
+    for (const link of document.querySelectorAll("link[rel=stylesheet]")) {
+      let rules = 0;
+      try {
+        rules = link.sheet?.cssRules.length ?? 0;
+      } catch {} // a sheet the page may not read is one it did not get
+      if (isPageStyle(link) && rules === 0) diagnose(link.href, "style");
+    }
   });
 
   document.addEventListener("loadfailure", ({ detail: { url, reason, detail } }) => {
     if (reason) fail(url, reason, detail);
     else diagnose(url, "script");
-  });
-
-  // A font the browser could not use: the file its @font-face rule names.
-  function fontFile(family) {
-    const unquoted = (name) => name.replace(/^["']|["']$/g, "");
-    for (const sheet of document.styleSheets) {
-      for (const rule of sheet.cssRules) {
-        if (!(rule instanceof CSSFontFaceRule)) continue;
-        if (unquoted(rule.style.getPropertyValue("font-family")) !== unquoted(family)) continue;
-        const src = /url\(\s*["']?([^"')]+)/.exec(rule.style.getPropertyValue("src"));
-        if (src) return new URL(src[1], sheet.href ?? document.baseURI).href;
-      }
-    }
-    return null;
-  }
-  document.fonts.addEventListener("loadingerror", (event) => {
-    for (const face of event.fontfaces) {
-      const url = fontFile(face.family);
-      if (url) diagnose(url, "font");
-    }
   });
 })();

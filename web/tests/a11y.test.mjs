@@ -198,13 +198,17 @@ describe("Edit1", () => {
     { field: "Edit1", path: "IME", text: "a5", expected: "12" },
     { field: "Edit1", path: "IME", text: "5５", expected: "12" },
     { field: "Edit1", path: "IME", text: "34", expected: "1234" },
+    // The browser's own undo and redo must not bring the refused text back.
+    { field: "Edit1", path: "IME", text: "ab", expected: "12",
+      then: ["Control+z", "Control+z", "Control+y", "Control+y", "Control+z", "Control+Shift+z"] },
     { field: "Edit2", path: "IME", text: "päť", expected: "12päť" },
     { field: "Edit1", path: "drop", text: "5x", expected: "12" },
     { field: "Edit1", path: "drop", text: "56", expected: "1256" },
     { field: "Edit2", path: "drop", text: "x\n5", expected: "12x5" },
   ];
-  for (const { field, path, text, expected } of cases) {
-    test(`${field} given ${JSON.stringify(text)} by ${path} holds ${expected}`, async () => {
+  for (const { field, path, text, expected, then = [] } of cases) {
+    test(`${field} given ${JSON.stringify(text)} by ${path} holds ${expected}` +
+      (then.length ? `, digits alone after ${then.join(", ")}` : ""), async () => {
       const { context, page } = await site.openPage();
       const cdp = await context.newCDPSession(page);
       await page.fill(`#${field}`, "12");
@@ -221,6 +225,10 @@ describe("Edit1", () => {
           await cdp.send("Input.dispatchDragEvent", { type, ...at, data });
       }
       assert.equal(await page.inputValue(`#${field}`), expected);
+      for (const [i, key] of then.entries()) {
+        await page.keyboard.press(key);
+        assert.match(await page.inputValue(`#${field}`), /^[0-9]*$/, then.slice(0, i + 1).join());
+      }
       await context.close();
     });
   }

@@ -24,14 +24,18 @@ const kForever = {
 };
 
 // Serves on 127.0.0.1; stop() ends it and removes what was published. `requests` counts the
-// requests for each path ("/" for the page).
+// requests for each path ("/" for the page). `types` names the type a path ("/style.css") is
+// sent as instead of its own; a path in `silent` is never answered.
 export async function hostileHost() {
   const root = mkdtempSync(join(tmpdir(), "butterflies-hostile-"));
   const served = join(root, "site");
   const requests = new Map();
+  const types = new Map();
+  const silent = new Set();
   const server = createServer((request, response) => {
     const asked = new URL(request.url, "http://host").pathname;
     requests.set(asked, (requests.get(asked) ?? 0) + 1);
+    if (silent.has(asked)) return;
     let path = normalize(decodeURIComponent(asked));
     if (path.endsWith("/")) path += "index.html";
     const file = join(served, path);
@@ -44,7 +48,7 @@ export async function hostileHost() {
     } else if (request.headers["if-modified-since"]) {
       response.writeHead(304, kForever).end();
     } else {
-      const type = kTypes[extname(file)] ?? "application/octet-stream";
+      const type = types.get(asked) ?? kTypes[extname(file)] ?? "application/octet-stream";
       response.writeHead(200, { ...kForever, "Content-Type": type }).end(readFileSync(file));
     }
   });
@@ -52,6 +56,8 @@ export async function hostileHost() {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
+    types,
+    silent,
     // Replaces the site with the files of `dir`.
     publish(dir) {
       rmSync(served, { recursive: true, force: true });

@@ -242,6 +242,42 @@ describe("a window too narrow for the whole window", () => {
     }
   });
 
+  test("narrower than the controls (500 % zoom, below 304 pixels): the page scrolls, nothing " +
+    "is cut off", async () => {
+    for (const { width, height, zoom } of [{ width: 300, height: 600, zoom: 1 },
+      { width: 273, height: 153, zoom: 5 }, { width: 240, height: 400, zoom: 2 }]) {
+      const { context, page } = await site.openPage({
+        contextOptions: { viewport: { width, height }, deviceScaleFactor: zoom },
+      });
+      // Every control whole inside each box around it that clips, and where the page can be
+      // scrolled to.
+      const cut = await page.evaluate(() => {
+        const found = [];
+        const scroller = document.scrollingElement;
+        for (const control of document.querySelectorAll(".control")) {
+          const box = control.getBoundingClientRect();
+          if (box.left + scrollX < 0 || box.right + scrollX > scroller.scrollWidth ||
+            box.top + scrollY < 0 || box.bottom + scrollY > scroller.scrollHeight)
+            found.push(`${control.id} beyond the page`);
+          for (let around = control.parentElement; around && around !== document.body;
+            around = around.parentElement) {
+            if (getComputedStyle(around).overflowX === "visible" &&
+              getComputedStyle(around).overflowY === "visible") continue;
+            const clip = around.getBoundingClientRect();
+            if (box.left < clip.left || box.right > clip.right || box.top < clip.top ||
+              box.bottom > clip.bottom)
+              found.push(`${control.id} cut by ${around.className || around.tagName}`);
+          }
+        }
+        return found;
+      });
+      assert.deepEqual(cut, [], `${width} × ${height} at ${zoom}`);
+      await page.locator("#Label3").scrollIntoViewIfNeeded();
+      await page.click("#Button4");
+      await context.close();
+    }
+  });
+
   test("the digits-only field asks for a numeric keyboard, the other does not", async () => {
     const { context, page } = await site.openPage();
     assert.equal(await page.getAttribute("#Edit1", "inputmode"), "numeric");

@@ -28,11 +28,13 @@ let work;
 let browser;
 let v1;
 let v2;
+let v3;
 before(async () => {
   work = mkdtempSync(join(tmpdir(), "butterflies-versions-"));
   browser = await launchBrowser();
   v1 = newVersion("v1");
   v2 = newVersion("v2");
+  v3 = newVersion("v3");
 });
 after(async () => {
   await browser?.close();
@@ -116,6 +118,15 @@ async function settled(page) {
   }, null, { timeout: kWaitMs, polling: 100 });
 }
 
+// Resolves once the page's registration has an active worker and none installing: a new one
+// waits until no page uses the one in charge.
+async function installed(page) {
+  await page.waitForFunction(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return r?.active?.state === "activated" && !r.installing;
+  }, null, { timeout: kWaitMs, polling: 100 });
+}
+
 // The visitor comes back to the page's tab, where the page looks for a new version (as it
 // does every hour). Headless, the tab never leaves, so the page is told it has come back.
 async function comeBack(page) {
@@ -146,8 +157,8 @@ describe("a new version", () => {
       host.publish(v2.dir);
       const second = await visit(context, host.url);
       await expectWhole(second, host, v2);
-      // The page is the new version already: it takes over without asking.
-      await settled(second.page);
+      // The page is the new version already: its worker says nothing.
+      await installed(second.page);
       assert.equal(await second.page.locator("#update").isVisible(), false);
     });
   });
@@ -180,9 +191,10 @@ describe("a new version", () => {
       host.publish(v1.dir);
       const first = await visit(context, host.url);
       await settled(first.page);
-      // The page is "/": its other name, index.html, is the same file.
-      const files = ["/", ...readdirSync(v1.dir).filter((f) => f !== "index.html").map((f) =>
-        `/${f}`)];
+      // The page is "/": its other name, index.html, is the same file. version.json is read
+      // only to look for a newer version.
+      const files = ["/", ...readdirSync(v1.dir).filter((f) => f !== "index.html" &&
+        f !== "version.json").map((f) => `/${f}`)];
       assert.deepEqual(Object.fromEntries(files.map((f) => [f, host.requests.get(f) ?? 0])),
         Object.fromEntries(files.map((f) => [f, 1])));
     });
@@ -204,9 +216,9 @@ describe("a new version", () => {
         await moves.page.getByRole("button", { name: "Načítať novú verziu" }).click();
         await moves.page.waitForFunction((v) => document.getElementById("update").dataset.version
           === v, v2.version, { timeout: kWaitMs });
-        await settled(moves.page); // v2 has taken over
+        await installed(moves.page);
         await expectFiles(moves.page, v2, "the reloaded page");
-        await expectFiles(stays.page, v1, "once the next version has taken over");
+        await expectFiles(stays.page, v1, "beside a page of the next version");
       });
     });
 
@@ -233,6 +245,37 @@ describe("a new version", () => {
 
         host.publish(v2.dir);
         await expectWhole(await visit(context, host.url), host, v2);
+      });
+    });
+  }
+});
+
+// How long a reload may take to get its page, whatever the workers are doing meanwhile.
+const kAnswerMs = 5000;
+
+describe("tabs of three versions", () => {
+  // Versions 1, 2 and 3 published one after another, each opened in a tab of its own; the
+  // third tab's worker may still be installing or activating, and the second's going, when the
+  // first tab reloads. Repeated: which of them is where varies from run to run.
+  for (const run of [1, 2, 3, 4, 5, 6]) {
+    test(`reloading the oldest tab gets the newest version at once (run ${run})`, async () => {
+      await withHost(async (host, context) => {
+        host.publish(v1.dir);
+        const a = await visit(context, host.url);
+        await settled(a.page);
+        host.publish(v2.dir);
+        await visit(context, host.url);
+        host.publish(v3.dir);
+        await visit(context, host.url);
+
+        // The visitor goes back to the first tab, which looks for a new version as it is
+        // shown, and reloads it.
+        await a.page.bringToFront();
+        await comeBack(a.page);
+        const responses = recordResponses(a.page);
+        await a.page.reload({ waitUntil: "domcontentloaded", timeout: kAnswerMs });
+        assert.equal(await waitForState(a.page, ["ready", "error"]), "ready");
+        await expectWhole({ page: a.page, responses }, host, v3);
       });
     });
   }

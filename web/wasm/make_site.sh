@@ -17,24 +17,32 @@ font_file=$(basename "$font" .ttf).woff2
 "$make_page" "$page/index.html.in" "$site/index.html" "$work/glyphs.txt" "$font_file" \
   "$page/style.css" "$site/style.css"
 # What says which file failed to load is part of the page itself: it must work when every
-# other file fails.
-python3 - "$site/index.html" "$page/watch.js" <<'PY'
-import sys
-page, script = sys.argv[1:]
+# other file fails. It takes the types each kind of file must come with from file_types.json.
+# So are the clicks kept while the program loads: they count from the first moment.
+python3 - "$site/index.html" "$page" <<'PY'
+import json, sys
+page, sources = sys.argv[1:]
 text = open(page, encoding="utf-8").read()
-watch = open(script, encoding="utf-8").read().strip()
-if text.count("@LOAD_WATCH@") != 1 or "</script" in watch:
-    sys.exit("the load watch cannot be written into the page")
+read = lambda name: open(f"{sources}/{name}", encoding="utf-8").read().strip()
+file_types = json.dumps(json.loads(read("file_types.json")), separators=(",", ":"))
+watch = read("watch.js")
+if watch.count("@FILE_TYPES@") != 1:
+    sys.exit("the load watch must hold @FILE_TYPES@ once")
+for key, script in (("@LOAD_WATCH@", watch.replace("@FILE_TYPES@", file_types)),
+                    ("@LOADING_CLICKS@", read("loading_clicks.js"))):
+    if text.count(key) != 1 or "</script" in script:
+        sys.exit(f"{key} cannot be written into the page")
+    text = text.replace(key, script)
 with open(page, "w", encoding="utf-8") as out:
-    out.write(text.replace("@LOAD_WATCH@", watch))
+    out.write(text)
 PY
 # The browser's frame takes the colour the manifest gives an installed app.
 theme=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["theme_color"])' \
   "$page/manifest.webmanifest")
 sed -i "s|@THEME_COLOR@|$theme|" "$site/index.html"
-# Every other file as it is; make_page wrote style.css, and watch.js is in the page.
+# Every other file as it is; make_page wrote style.css, and the page holds two scripts itself.
 for f in "$page"/*.js "$page"/*.css; do
-  case "${f##*/}" in watch.js | style.css) ;; *) cp "$f" "$site/" ;; esac
+  case "${f##*/}" in watch.js | loading_clicks.js | style.css) ;; *) cp "$f" "$site/" ;; esac
 done
 cp "$page/manifest.webmanifest" "$site/"
 cp "$module_js" "$site/butterflies.js"
