@@ -64,6 +64,11 @@ public:
     // Same seed and state: the same numbers from here on.
     friend bool operator==(const TRandom&, const TRandom&) = default;
 
+    // The state words and the index of the word the next output comes from, once started:
+    // what reading the outputs back from here starts with.
+    const std::array<std::uint32_t, kStateWords>& StateWords() const noexcept { return mt_; }
+    int StateIndex() const noexcept { return index_; }
+
     // RandSeed as the last start left it: the complement of the seed it started from.
     std::int32_t SeedCopy() const noexcept { return seedCopy_; }
 
