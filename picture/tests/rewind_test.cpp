@@ -76,16 +76,20 @@ TEST(Rewind, VectorWidthsAgreeWithThePlainLoopOnArbitraryBlocks) {
     }
 }
 
-// Reading back gives the outputs drawn, newest last, from any index and in spans of any
-// length, including ones longer than a block.
+// Reading back gives the outputs drawn (before tempering), newest last, from any index and in
+// spans of any length, including ones longer than a block.
 TEST(BackwardWords, ReadsBackTheOutputsDrawn) {
     for (const Lanes lanes : kAllLanes)
         for (const int drawn : {624 * 9, 624 * 9 + 1, 624 * 9 + 300, 624 * 10 - 1}) {
             SCOPED_TRACE(::testing::Message() << Name(lanes) << ", " << drawn << " drawn");
             TRandom rng;
             rng.RandSeed = 99;
+            std::mt19937 reference(99);
             std::vector<std::uint32_t> forward(static_cast<std::size_t>(drawn));
-            rng.FillRaw(forward);
+            for (auto& u : forward) {
+                u = reference();
+                rng.Next();
+            }
             mt19937::BackwardWords back(rng.StateWords(), rng.StateIndex(), lanes);
             std::size_t end = forward.size();
             for (const std::size_t span : {1, 5, 624, 1000, 7, 623, 1249, 2000}) {
@@ -93,7 +97,8 @@ TEST(BackwardWords, ReadsBackTheOutputsDrawn) {
                 std::vector<std::uint32_t> got(n);
                 back.ReadBack(got);
                 for (std::size_t k = 0; k < n; ++k)
-                    ASSERT_EQ(got[k], forward[end - n + k]) << "word " << end - n + k;
+                    ASSERT_EQ(TRandom::Temper(got[k]), forward[end - n + k])
+                        << "word " << end - n + k;
                 end -= n;
             }
         }
