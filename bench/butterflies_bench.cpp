@@ -1,5 +1,6 @@
 // Benchmarks of the drawing core, with Qt's raster painter as the peer for one butterfly.
 
+#include "batch/at_once_lanes.h"
 #include "picture/at_once.h"
 #include "picture/butterfly.h"
 #include "picture/figure.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -93,6 +95,58 @@ BENCHMARK(BM_DrawAtOnce)
     ->Arg(100000000)
     ->Arg(2147483647)
     ->Iterations(static_cast<benchmark::IterationCount>(kSeeds.size()))
+    ->Unit(benchmark::kMillisecond);
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// The headline batch over many seeds, each the best of a few runs so that the machine's other
+// work shows less, by the clock and in this thread's processor time: the counters give the
+// median, the 99th percentile and the worst seed. Argument 0 reads the numbers back with the
+// plain generator, 1 with the widest vectors this processor has: the two side by side.
+void BM_LargestBatchSeeds(benchmark::State& state) {
+    constexpr int kSeedCount = 300, kRuns = 5;
+    const mt19937::Lanes lanes =
+        state.range(0) == 0 ? mt19937::Lanes::kOne : mt19937::FastestLanes();
+    TCanvas canvas(kW, kH);
+    std::vector<double> clock, cpu;
+    for (auto _ : state) {
+        clock.clear();
+        cpu.clear();
+        for (int s = 0; s < kSeedCount; ++s) {
+            double bestClock = 1e9, bestCpu = 1e9;
+            for (int r = 0; r < kRuns; ++r) {
+                TRandom rng;
+                rng.RandSeed = s * 7919 + 1;
+                const double c0 = ThreadCpuMs();
+                const auto t0 = std::chrono::steady_clock::now();
+                detail::DrawAtOnceWith(lanes, canvas, rng, 2147483647, kW, kH, kOffsetAtOnce);
+                const auto t1 = std::chrono::steady_clock::now();
+                bestCpu = std::min(bestCpu, ThreadCpuMs() - c0);
+                bestClock =
+                    std::min(bestClock, std::chrono::duration<double, std::milli>(t1 - t0).count());
+                benchmark::DoNotOptimize(canvas.Pixels());
+            }
+            clock.push_back(bestClock);
+            cpu.push_back(bestCpu);
+        }
+    }
+    for (auto* v : {&clock, &cpu})
+        std::sort(v->begin(), v->end());
+    state.counters["median_ms"] = clock[clock.size() / 2];
+    state.counters["p99_ms"] = clock[clock.size() * 99 / 100];
+    state.counters["max_ms"] = clock.back();
+    state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
+    state.counters["cpu_max_ms"] = cpu.back();
+}
+BENCHMARK(BM_LargestBatchSeeds)
+    ->ArgName("vectors")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 void BM_PlainLoop(benchmark::State& state) {

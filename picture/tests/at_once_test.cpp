@@ -1,11 +1,12 @@
 // The batch painter must be indistinguishable from painting the butterflies one by one.
 
+#include "batch/at_once_lanes.h"
 #include "figure/figure_painter.h"
+#include "figure/stamp.h"
 #include "picture/at_once.h"
 #include "picture/butterfly.h"
 #include "reference_figure.h"
 #include "same.h"
-#include "figure/stamp.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,38 @@ TEST(DrawAtOnce, NonPositiveCountsDrawNothingAndTakeNoNumbers) {
         EXPECT_TRUE(SameCanvas(canvas, before));
         EXPECT_EQ(rng.Next(), reference.Next());
     }
+}
+
+// The vector widths read back the same numbers as the plain generator: the same picture and
+// source, wherever the batch starts in a block of the state and however far back it reads
+// (2048 and 20000 butterflies read back to the first one, whose words may be the first the
+// seed gives).
+TEST(DrawAtOnceWith, EveryVectorWidthPaintsWhatThePlainGeneratorPaints) {
+    struct Case {
+        std::int32_t seed;
+        int prior; // numbers drawn before the batch
+        std::int32_t n;
+    };
+    const Case cases[] = {{1, 0, 2048},       {2, 300, 20000},     {3, 624, 20000},
+                          {4, 0, 2147483647}, {-9, 1, 2147483647}, {77, 623, 1000003}};
+    for (const Case& c : cases)
+        for (const mt19937::Lanes lanes : {mt19937::Lanes::kFour, mt19937::Lanes::kEight}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "seed " << c.seed << ", " << c.prior << " drawn, " << c.n
+                         << " butterflies, " << static_cast<int>(lanes));
+            TCanvas wide(kW, kH), plain(kW, kH);
+            TRandom wideRng, plainRng;
+            for (TRandom* rng : {&wideRng, &plainRng}) {
+                rng->RandSeed = c.seed;
+                for (int i = 0; i < c.prior; ++i)
+                    rng->Next();
+            }
+            detail::DrawAtOnceWith(lanes, wide, wideRng, c.n, kW, kH, kAtOnceOffset);
+            detail::DrawAtOnceWith(mt19937::Lanes::kOne, plain, plainRng, c.n, kW, kH,
+                                   kAtOnceOffset);
+            EXPECT_TRUE(SameCanvas(wide, plain));
+            EXPECT_TRUE(SameSource(wideRng, plainRng));
+        }
 }
 
 // The stamp is a cache of what the canvas's own shapes paint: it must agree everywhere,

@@ -3,7 +3,7 @@
 // - the engine compiles each function with a quick compiler first, and at its optimising tier
 //   only once it has run enough (a call never moves to the new code half way);
 // - the system gives the program's memory a page at a time as it is first written, and a
-//   large batch writes megabytes;
+//   first large click writes memory no earlier click has (its step of the history, say);
 // - the program makes the butterfly's stamp on its first butterfly.
 // So once the window is shown, a worker clicks "motýľov" with growing counts on a program of
 // its own (warm_up.cpp) in an instance of its own: the engine shares the code it optimises

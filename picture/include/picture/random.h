@@ -7,12 +7,11 @@
 //   its bitwise complement and so does the stored copy it is compared with.
 // - Every Random(n) takes exactly one 32-bit output u and returns floor(u * n / 2^32).
 // - The outputs are those of the standard MT19937 for the same seed.
-// - Only this class changes its state; FillRaw and JumpAhead move it exactly as the same
-//   number of Next() calls would.
+// - Only this class changes its state; JumpAhead moves it exactly as the same number of
+//   Next() calls would.
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 namespace picture {
 
@@ -39,11 +38,6 @@ public:
     // The next raw 32-bit output (restarting first if RandSeed was written).
     std::uint32_t Next();
 
-    // The next out.size() outputs before tempering: Temper(out[k]) is what the k-th of as
-    // many Next() calls returns, and the source ends where those calls would leave it.
-    // Tempering is left to the caller, who may need only a few of them.
-    void FillRaw(std::span<std::uint32_t> out);
-
     // Leaves the source exactly as `outputs` calls of Next() would, in about a millisecond
     // whatever the count: for outputs > 0 it starts the state first, honouring a newly
     // written RandSeed, and for 0 it changes nothing.
@@ -63,6 +57,11 @@ public:
 
     // Same seed and state: the same numbers from here on.
     friend bool operator==(const TRandom&, const TRandom&) = default;
+
+    // The state words and the index of the word the next output comes from, once started:
+    // what reading the outputs back from here starts with.
+    const std::array<std::uint32_t, kStateWords>& StateWords() const noexcept { return mt_; }
+    int StateIndex() const noexcept { return index_; }
 
     // RandSeed as the last start left it: the complement of the seed it started from.
     std::int32_t SeedCopy() const noexcept { return seedCopy_; }

@@ -1,6 +1,7 @@
 #include "picture/at_once.h"
 
 #include "anchor_range.h"
+#include "at_once_lanes.h"
 #include "back_to_front.h"
 #include "figure/butterfly_colours.h"
 #include "figure/stamp.h"
@@ -11,10 +12,10 @@
 #include <span>
 #include <vector>
 
-// A large batch is painted back to front (see back_to_front.h). The random numbers of the
-// butterflies that can still show are generated in chunks from the batch's end, each reached
-// by jumping the source ahead; once nothing is left to claim, the earlier butterflies only
-// matter through the source's final state, which the jump to the last chunk already gives.
+// A large batch is painted back to front (see back_to_front.h). One jump takes the source to
+// where the whole batch leaves it; from there its numbers are read back, a cache-sized group
+// of butterflies at a time, by running the generator backwards, until nothing is left to
+// claim: the earlier butterflies cannot show.
 
 namespace picture {
 namespace {
@@ -32,17 +33,14 @@ constexpr std::int32_t kPlainLoopBelow = 2048;
 // Anchors are kept small so the stamp applies and every offset stays far from overflow.
 constexpr std::int32_t kMaxRange = 1 << 16;
 
-// Butterflies per chunk of random numbers: the first chunk (the batch's end) is small since
-// a few thousand butterflies cover nearly everything; later ones grow to the cap, which
-// bounds the buffer at kMaxChunk * 6 words (6 MiB). The last visible butterfly is typically
-// 300000 to 500000 from the end, and a larger cap only generates more numbers in vain.
-constexpr std::int64_t kFirstChunk = 1 << 14;
-constexpr std::int64_t kMaxChunk = 1 << 18;
+// Butterflies per group of random numbers read back: 24 KiB of words, which stay in the
+// first-level cache while the group is painted.
+constexpr std::int64_t kGroup = 1024;
 
-// The butterflies of one chunk, read from their raw random words as they are needed.
-class ChunkNumbers {
+// The butterflies of one group, read from their raw random words as they are needed.
+class GroupNumbers {
 public:
-    ChunkNumbers(std::span<const std::uint32_t> raw, std::int32_t W, std::int32_t H, std::int32_t D)
+    GroupNumbers(std::span<const std::uint32_t> raw, std::int32_t W, std::int32_t H, std::int32_t D)
         : raw_(raw), w_(W), h_(H), d_(D) {
         assert(raw.size() % kDraws == 0);
     }
@@ -64,12 +62,12 @@ private:
     std::int32_t w_, h_, d_;
 };
 
-// The chunk step: its butterflies from the last to the first, until nothing is left to
+// The group step: its butterflies from the last to the first, until nothing is left to
 // claim.
-void PaintChunk(BackToFrontPainter& painter, const ChunkNumbers& chunk) {
-    for (std::size_t k = chunk.Count(); k-- > 0 && !painter.Done();) {
-        const TPoint a = chunk.Anchor(k);
-        if (painter.MayShow(a.X, a.Y)) painter.PaintBehind(a.X, a.Y, chunk.Colours(k));
+void PaintGroup(BackToFrontPainter& painter, const GroupNumbers& group) {
+    for (std::size_t k = group.Count(); k-- > 0 && !painter.Done();) {
+        const TPoint a = group.Anchor(k);
+        if (painter.MayShow(a.X, a.Y)) painter.PaintBehind(a.X, a.Y, group.Colours(k));
     }
 }
 
@@ -83,8 +81,10 @@ void DrawPlain(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, st
 
 } // namespace
 
-void DrawAtOnce(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, std::int32_t H,
-                std::int32_t D) {
+namespace detail {
+
+void DrawAtOnceWith(mt19937::Lanes lanes, TCanvas& canvas, TRandom& rng, std::int32_t n,
+                    std::int32_t W, std::int32_t H, std::int32_t D) {
     // The one place that decides: small batches, and anchors outside the stamp's comfortable
     // range, take the plain loop.
     if (n < kPlainLoopBelow || W > kMaxRange || H > kMaxRange || D > kMaxRange || D < -kMaxRange) {
@@ -95,31 +95,34 @@ void DrawAtOnce(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, s
     const ButterflyStamp& stamp = ButterflyStamp::Get();
     const AnchorRange range{-D, std::max(W, 1) - 1 - D, -D, std::max(H, 1) - 1 - D};
     BackToFrontPainter painter(canvas, stamp, range);
-    // Each chunk starts from the source as it was, jumped to the chunk's first number; the
-    // chunk at the batch's end leaves the source where the whole batch does.
-    const TRandom start = rng;
+    // The source ends where the whole batch leaves it; its last output is the last
+    // butterfly's last number.
+    rng.JumpAhead(static_cast<std::uint64_t>(n) * kDraws);
+    mt19937::BackwardWords back(rng.StateWords(), rng.StateIndex(), lanes);
     std::vector<std::uint32_t> raw;
-    raw.reserve(static_cast<std::size_t>(std::min<std::int64_t>(n, kMaxChunk) * kDraws));
-    std::int64_t size = kFirstChunk;
+    raw.reserve(static_cast<std::size_t>(kGroup * kDraws));
     for (std::int64_t end = n; end > 0;) {
-        const std::int64_t begin = std::max<std::int64_t>(0, end - size);
-        TRandom gen = start;
-        gen.JumpAhead(static_cast<std::uint64_t>(begin) * kDraws);
+        const std::int64_t begin = std::max<std::int64_t>(0, end - kGroup);
         raw.resize(static_cast<std::size_t>((end - begin) * kDraws));
-        gen.FillRaw(raw);
-        const ChunkNumbers chunk(raw, W, H, D);
+        back.ReadBack(raw);
+        const GroupNumbers group(raw, W, H, D);
         if (end == n) {
             // The batch's last butterfly leaves pen, brush and PenPos.
-            const std::size_t last = chunk.Count() - 1;
-            const TPoint a = chunk.Anchor(last);
-            stamp.LeaveState(canvas, a.X, a.Y, chunk.Colours(last));
-            rng = gen;
+            const std::size_t last = group.Count() - 1;
+            const TPoint a = group.Anchor(last);
+            stamp.LeaveState(canvas, a.X, a.Y, group.Colours(last));
         }
-        PaintChunk(painter, chunk);
+        PaintGroup(painter, group);
         if (painter.Done()) break;
         end = begin;
-        size = std::min(size * 4, kMaxChunk);
     }
+}
+
+} // namespace detail
+
+void DrawAtOnce(TCanvas& canvas, TRandom& rng, std::int32_t n, std::int32_t W, std::int32_t H,
+                std::int32_t D) {
+    detail::DrawAtOnceWith(mt19937::FastestLanes(), canvas, rng, n, W, H, D);
 }
 
 } // namespace picture

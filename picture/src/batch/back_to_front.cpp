@@ -67,11 +67,26 @@ void BackToFrontPainter::PaintBehind(std::int32_t X, std::int32_t Y,
                                      const ButterflyColours& colours) {
     assert(anchors_.Contains(X, Y));
     const std::array<Pixel, 4> ink = colours.Inks();
-    stamp_.ForEachClippedRun(
-        canvas_.Width(), canvas_.Height(), X, Y,
-        [&](std::int32_t y, std::int32_t x0, std::int32_t x1, FigurePart part) {
-            claims_.ClaimRun(canvas_, y, x0, x1, ink[static_cast<std::size_t>(part)]);
-        });
+    const std::int32_t width = canvas_.Width(), height = canvas_.Height();
+    const TRect box = stamp_.Box();
+    const std::int32_t first = std::max(0, -(Y + box.Top));
+    const std::int32_t last = std::min(box.Bottom - box.Top, height - (Y + box.Top));
+    for (std::int32_t i = first; i < last; ++i) {
+        const auto* begin = stamp_.RowBegin(i);
+        const auto* end = stamp_.RowEnd(i);
+        if (begin == end) continue;
+        // Late in a batch most rows of a butterfly that may show are covered already: one test
+        // of the row's whole extent (its runs are sorted) skips them.
+        const std::int32_t y = Y + box.Top + i;
+        const std::int32_t left = std::max(0, X + begin->X0);
+        const std::int32_t right = std::min(width, X + (end - 1)->X1);
+        if (left >= right || claims_.RunClaimed(y, left, right)) continue;
+        for (const auto* r = begin; r != end; ++r) {
+            const std::int32_t x0 = std::max(0, X + r->X0), x1 = std::min(width, X + r->X1);
+            if (x0 < x1)
+                claims_.ClaimRun(canvas_, y, x0, x1, ink[static_cast<std::size_t>(r->Part)]);
+        }
+    }
 }
 
 } // namespace picture::detail

@@ -69,7 +69,16 @@ bool ClaimMap::TilesClaimed(TRect box) const noexcept {
     assert(!IsEmpty(box) && box.Left >= 0 && box.Top >= 0 && box.Right <= width_ &&
            box.Bottom <= height_);
     const std::int32_t tx0 = box.Left / kTile, tx1 = (box.Right - 1) / kTile;
-    for (std::int32_t ty = box.Top / kTile; ty <= (box.Bottom - 1) / kTile; ++ty) {
+    const std::int32_t ty0 = box.Top / kTile, ty1 = (box.Bottom - 1) / kTile;
+    if (tx0 >> 6 == tx1 >> 6) {
+        // The usual case, every tile of a row in one word: one mask for all rows.
+        const std::int32_t w = tx0 >> 6;
+        const std::uint64_t mask = RowBits::Mask(tx0, tx1 + 1, w);
+        for (std::int32_t ty = ty0; ty <= ty1; ++ty)
+            if ((mask & ~tileDone_.Row(ty)[w]) != 0) return false;
+        return true;
+    }
+    for (std::int32_t ty = ty0; ty <= ty1; ++ty) {
         const std::uint64_t* done = tileDone_.Row(ty);
         for (std::int32_t w = tx0 >> 6; w <= tx1 >> 6; ++w)
             if ((RowBits::Mask(tx0, tx1 + 1, w) & ~done[w]) != 0) return false;

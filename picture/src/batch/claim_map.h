@@ -4,6 +4,7 @@
 #include "picture/canvas.h"
 #include "row_bits.h"
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,15 @@ public:
     // Paints the unclaimed pixels among x0 <= x < x1 of row y (clipped by the caller) with p
     // and claims them.
     void ClaimRun(TCanvas& canvas, std::int32_t y, std::int32_t x0, std::int32_t x1, Pixel p);
+
+    // True when every pixel x0 <= x < x1 of row y (clipped by the caller) is claimed.
+    bool RunClaimed(std::int32_t y, std::int32_t x0, std::int32_t x1) const noexcept {
+        assert(0 <= x0 && x0 < x1 && x1 <= width_);
+        const std::uint64_t* claimed = claimed_.Row(y);
+        for (std::int32_t w = x0 >> 6; w <= (x1 - 1) >> 6; ++w)
+            if ((RowBits::Mask(x0, x1, w) & ~claimed[w]) != 0) return false;
+        return true;
+    }
 
     // True when every pixel of box (clipped by the caller, non-empty) is claimed, judged by
     // whole tiles: may say false for a claimed box, never true for one with a pixel left.
