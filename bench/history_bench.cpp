@@ -6,6 +6,7 @@
 #include "picture/random.h"
 #include "program/commands.h"
 #include "program/history.h"
+#include "program/null_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,22 +94,10 @@ BENCHMARK(BM_WholePictureCopyTwice)->Unit(benchmark::kMicrosecond);
 
 // What the history adds to the largest batch: the whole command, its step recorded, beside
 // the batch painted alone (BM_DrawAtOnce/2147483647).
-class QuietView final : public program::View {
+class QuietView final : public program::NullView {
 public:
     std::string Edit1Text() override { return "2147483647"; }
-    std::string Edit2Text() override { return {}; }
-    bool Edit2HasFocus() override { return false; }
-    void SetTimerEnabled(bool) override {}
-    void ShowPicture() override {}
-    void DescribePicture(const std::string&) override {}
-    void ShowReport(const program::Report&) override {}
-    void ShowMessage(const program::Message&) override {}
-    void ShowPictureMenu(const program::PictureMenu&) override {}
-    void AskSavePath(const program::SaveQuestion&) override {}
-    void WritePicturePng(const std::string&) override {}
-    void CopyPicture() override {}
-    void PrintPicture(const program::PrintJob&) override {}
-    void EndProgram() override {}
+    // A new seed for every batch, as a user's clicks get.
     std::uint32_t GetTickCount() override { return ++tick; }
     std::uint32_t tick = 0;
 };
