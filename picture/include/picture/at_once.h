@@ -5,9 +5,15 @@
 #include "picture/canvas.h"
 #include "picture/random.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace picture {
+
+// The most a batch holds of its random numbers at once, however many butterflies it has:
+// they are generated a chunk at a time from the batch's end. Its maps of what it has
+// claimed add about 60 KiB.
+inline constexpr std::size_t kAtOnceNumbersBytes = std::size_t{6} << 20;
 
 // Draws n butterflies (none when n <= 0) exactly as n rounds of NextAnchor(rng, W, H, D)
 // followed by DrawButterfly would: same pixels, pen, brush, PenPos and random state after.

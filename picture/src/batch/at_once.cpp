@@ -34,10 +34,11 @@ constexpr std::int32_t kMaxRange = 1 << 16;
 
 // Butterflies per chunk of random numbers: the first chunk (the batch's end) is small since
 // a few thousand butterflies cover nearly everything; later ones grow to the cap, which
-// bounds the buffer at kMaxChunk * 6 words (6 MiB). The last visible butterfly is typically
-// 300000 to 500000 from the end, and a larger cap only generates more numbers in vain.
+// bounds the buffer at kAtOnceNumbersBytes. The last visible butterfly is typically 300000
+// to 500000 from the end, and a larger cap only generates more numbers in vain.
 constexpr std::int64_t kFirstChunk = 1 << 14;
-constexpr std::int64_t kMaxChunk = 1 << 18;
+constexpr std::int64_t kMaxChunk =
+    static_cast<std::int64_t>(kAtOnceNumbersBytes / (kDraws * sizeof(std::uint32_t)));
 
 // The butterflies of one chunk, read from their raw random words as they are needed.
 class ChunkNumbers {
