@@ -6,9 +6,15 @@
 #include "picture/random.h"
 #include "program/commands.h"
 #include "program/history.h"
+#include "program/null_view.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -93,23 +99,10 @@ BENCHMARK(BM_WholePictureCopyTwice)->Unit(benchmark::kMicrosecond);
 
 // What the history adds to the largest batch: the whole command, its step recorded, beside
 // the batch painted alone (BM_DrawAtOnce/2147483647).
-class QuietView final : public program::View {
+class QuietView final : public program::NullView {
 public:
     std::string Edit1Text() override { return "2147483647"; }
-    std::string Edit2Text() override { return {}; }
-    bool Edit2HasFocus() override { return false; }
-    bool WindowActive() override { return true; }
-    void SetTimerEnabled(bool) override {}
-    void ShowPicture() override {}
-    void DescribePicture(const std::string&) override {}
-    void ShowReport(const program::Report&) override {}
-    void ShowMessage(const program::Message&) override {}
-    void ShowPictureMenu(const program::PictureMenu&) override {}
-    void AskSavePath(const program::SaveQuestion&) override {}
-    void WritePicturePng(const std::string&) override {}
-    void CopyPicture() override {}
-    void PrintPicture(const program::PrintJob&) override {}
-    void EndProgram() override {}
+    // A new seed for every batch, as a user's clicks get.
     std::uint32_t GetTickCount() override { return ++tick; }
     std::uint32_t tick = 0;
 };
@@ -123,5 +116,56 @@ void BM_CommandLargestBatch(benchmark::State& state) {
     state.counters["history_MiB"] = static_cast<double>(commands.History().MemoryUsed()) / kMiB;
 }
 BENCHMARK(BM_CommandLargestBatch)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// The process's resident bytes now, and the bytes the allocator holds from the system and
+// hands out (glibc's figures; 0 elsewhere).
+std::size_t ResidentBytes() {
+    std::size_t pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%zu %zu", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+struct Heap {
+    std::size_t Held = 0, InUse = 0;
+};
+Heap HeapNow() {
+#ifdef __GLIBC__
+    const struct mallinfo2 m = mallinfo2();
+    return {m.arena + m.hblkhd, m.uordblks + m.hblkhd};
+#else
+    return {};
+#endif
+}
+
+// A history filled as a user fills it: 3000 "Motýľ" clicks, then 50 "motýľov" 2147483647
+// clicks, through the commands. What it counts of itself beside what the process and its
+// allocator grew by: the difference is what the history's accounting misses.
+void BM_HistoryFilledByAUser(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::size_t residentBefore = ResidentBytes();
+        const Heap heapBefore = HeapNow();
+        QuietView view;
+        program::Commands commands(view, "butterflies");
+        commands.FormCreate();
+        for (int i = 0; i < 3000; ++i)
+            commands.Button1Click();
+        const std::size_t singlesKept = commands.History().Steps();
+        for (int i = 0; i < 50; ++i)
+            commands.Button3Click();
+        const Heap heap = HeapNow();
+        const auto mib = [](std::size_t after, std::size_t before) {
+            return (static_cast<double>(after) - static_cast<double>(before)) / kMiB;
+        };
+        state.counters["history_MiB"] = mib(commands.History().MemoryUsed(), 0);
+        state.counters["heap_in_use_MiB"] = mib(heap.InUse, heapBefore.InUse);
+        state.counters["heap_held_MiB"] = mib(heap.Held, heapBefore.Held);
+        state.counters["resident_MiB"] = mib(ResidentBytes(), residentBefore);
+        state.counters["singles_kept"] = static_cast<double>(singlesKept);
+        state.counters["steps_kept"] = static_cast<double>(commands.History().Steps());
+    }
+}
+BENCHMARK(BM_HistoryFilledByAUser)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -27,7 +27,7 @@ using program::Commands;
 using program::PictureCommandId;
 
 constexpr std::int32_t kWidth = 518, kHeight = 407;
-constexpr std::size_t kBudget = std::size_t{32} << 20;
+constexpr std::size_t kBudget = std::size_t{24} << 20;
 constexpr std::int32_t kBatch = 7;
 
 // The pictures a user has seen, one after each step, and where undo and redo have taken
@@ -220,9 +220,9 @@ TEST_F(HistoryTest, TheSpokenCountFollowsThePicture) {
     EXPECT_EQ(view.descriptions.back(), "0 motýľov");
 }
 
-// Never more than 32 MiB, whatever the user does; the oldest steps go first, and at least
+// Never more than 24 MiB, whatever the user does; the oldest steps go first, and at least
 // 100 butterflies or 10 pictures changed all over stay undoable.
-TEST_F(HistoryTest, KeepsAHundredButterfliesOrTenWholePicturesWithin32MiB) {
+TEST_F(HistoryTest, KeepsAHundredButterfliesOrTenWholePicturesWithin24MiB) {
     std::string ops(150, '1');
     Play(ops);
     EXPECT_GE(commands.History().Steps(), 100u);
@@ -249,22 +249,85 @@ TEST(PictureHistory, DropsTheOldestStepsToStayWithinItsBudget) {
     const std::size_t pictureBytes = std::size_t{kWidth} * kHeight * 4;
     program::PictureHistory history(canvas, pictureBytes + 3000);
     std::vector<TCanvas> after;
-    for (std::int32_t i = 0; i < 6; ++i) {
+    constexpr std::int32_t kSteps = 40;
+    for (std::int32_t i = 0; i < kSteps; ++i) {
         canvas.Brush.Color = picture::TColor{0x010101u * static_cast<std::uint32_t>(i + 1)};
-        canvas.FillRect({10 * i, 0, 10 * i + 10, 10}); // 100 pixels: 400 bytes a step
+        canvas.FillRect({10 * i, 0, 10 * i + 10, 10}); // 10 rows of one colour: 200 bytes
         ASSERT_TRUE(history.Record(canvas, 0, 0));
         after.push_back(canvas);
         EXPECT_LE(history.MemoryUsed(), pictureBytes + 3000);
     }
     const std::size_t kept = history.Steps();
     ASSERT_GT(kept, 0u);
-    ASSERT_LT(kept, 6u);
+    ASSERT_LT(kept, std::size_t{kSteps});
     while (history.CanUndo())
         history.Undo(canvas);
-    EXPECT_TRUE(SamePixels(canvas, after[5 - kept]));
+    EXPECT_TRUE(SamePixels(canvas, after[kSteps - 1 - kept]));
     while (history.CanRedo())
         history.Redo(canvas);
-    EXPECT_TRUE(SamePixels(canvas, after[5]));
+    EXPECT_TRUE(SamePixels(canvas, after[kSteps - 1]));
+}
+
+// A step larger than the whole budget is not kept, nor is any before it, and the history
+// goes on from the picture that step left.
+TEST(PictureHistory, ForgetsAStepLargerThanItsBudgetAndGoesOnFromItsPicture) {
+    TCanvas canvas(kWidth, kHeight);
+    const std::size_t pictureBytes = std::size_t{kWidth} * kHeight * 4;
+    program::PictureHistory history(canvas, pictureBytes + 3000);
+    canvas.Brush.Color = picture::TColor{0x123456u};
+    canvas.FillRect({0, 0, 10, 10});
+    ASSERT_TRUE(history.Record(canvas, 0, 1));
+    for (std::uint32_t i = 0; i < std::uint32_t{kWidth} * kHeight; ++i)
+        canvas.Pixels()[i] = 0xFF000000u | (i * 2654435761u >> 8); // no two neighbours alike
+    const TCanvas noise = canvas;
+    EXPECT_FALSE(history.Record(canvas, 1, 2));
+    EXPECT_EQ(history.Steps(), 0u);
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_LE(history.MemoryUsed(), pictureBytes + 3000);
+
+    canvas.FillRect({20, 20, 30, 30});
+    ASSERT_TRUE(history.Record(canvas, 2, 3));
+    EXPECT_EQ(history.Undo(canvas), 2u);
+    EXPECT_TRUE(SamePixels(canvas, noise));
+}
+
+// Whatever the pixels, a step takes the picture back and forth exactly: plain colours, equal
+// pairs too short to be kept once, no two neighbours alike, a lone pixel at a row's end.
+TEST(PictureHistory, TakesAnyPixelsBackAndForthExactly) {
+    struct Case {
+        const char* what;
+        picture::Pixel (*pixel)(std::uint32_t x, std::uint32_t y);
+    };
+    const Case cases[] = {
+        {"plain colours", [](std::uint32_t x, std::uint32_t) { return 0xFF000000u | x / 100; }},
+        {"pairs", [](std::uint32_t x, std::uint32_t y) { return 0xFF000000u | (x / 2 + y); }},
+        {"pairs and triples",
+         [](std::uint32_t x, std::uint32_t) { return 0xFF000000u | (x % 5 < 2 ? x : x / 5); }},
+        {"noise", [](std::uint32_t x,
+                     std::uint32_t y) { return 0xFF000000u | ((x + y * 518) * 2654435761u >> 8); }},
+        {"a lone pixel at each row's end",
+         [](std::uint32_t x, std::uint32_t) { return x == 517 ? 0xFF0000FFu : 0xFFFFFFFFu; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TCanvas canvas(kWidth, kHeight);
+        canvas.Brush.Color = picture::TColor{0x00FF00u};
+        canvas.FillRect({0, 0, 100, 100});
+        program::PictureHistory history(canvas);
+        const TCanvas before = canvas;
+        for (std::int32_t y = 0; y < kHeight; ++y)
+            for (std::int32_t x = 0; x < kWidth; ++x)
+                canvas.Pixels()[y * kWidth + x] =
+                    c.pixel(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
+        const TCanvas after = canvas;
+        ASSERT_TRUE(history.Record(canvas, 0, 0));
+        history.Undo(canvas);
+        EXPECT_TRUE(SamePixels(canvas, before));
+        history.Redo(canvas);
+        EXPECT_TRUE(SamePixels(canvas, after));
+        history.Undo(canvas);
+        EXPECT_TRUE(SamePixels(canvas, before)) << "undone after a redo";
+    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 //   Undo, Redo        the picture's command
 
 #include "program/commands.h"
-#include "program/view.h"
+#include "program/null_view.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -19,26 +19,13 @@
 
 namespace {
 
-class ScriptedView final : public program::View {
+class ScriptedView final : public program::NullView {
 public:
     std::string edit1, edit2;
     std::uint32_t tick = 0;
 
     std::string Edit1Text() override { return edit1; }
     std::string Edit2Text() override { return edit2; }
-    bool Edit2HasFocus() override { return false; }
-    bool WindowActive() override { return true; }
-    void SetTimerEnabled(bool) override {}
-    void ShowPicture() override {}
-    void DescribePicture(const std::string&) override {}
-    void ShowReport(const program::Report&) override {}
-    void ShowMessage(const program::Message&) override {}
-    void ShowPictureMenu(const program::PictureMenu&) override {}
-    void AskSavePath(const program::SaveQuestion&) override {}
-    void WritePicturePng(const std::string&) override {}
-    void CopyPicture() override {}
-    void PrintPicture(const program::PrintJob&) override {}
-    void EndProgram() override {}
     std::uint32_t GetTickCount() override { return tick; }
 };
 

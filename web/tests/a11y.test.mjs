@@ -8,7 +8,8 @@ import { describe, test } from "node:test";
 
 import { decodePng } from "./png.mjs";
 import {
-  canvasPixels, expectPicture, nativePicture, pictureDifference, useSiteAndBrowser,
+  canvasPixels, expectPicture, kHeight, kWidth, layout, nativePicture, pictureDifference,
+  useSiteAndBrowser,
 } from "./harness.mjs";
 
 const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
@@ -57,22 +58,14 @@ async function axeViolations(page) {
 describe("a screen reader", () => {
   test("reads each row's question before its field and button, every control named", async () => {
     const { context, page } = await site.openPage();
-    assert.deepEqual(await readingOrder(context, page), [
-      ["heading", "Form1", ""],
-      ["image", "Obrázok", "0 motýľov"],
-      ["button", "Motýľ", "Nakreslí jedného motýľa"],
-      ["button", "Zmazať", "Vybieli celý obrázok"],
-      ["text", "Koľko chceš motýľov?", "Otázka k riadku, ktorý nakreslí motýle naraz"],
-      ["text", "Chcem", "Začiatok vety „Chcem … motýľov“ naraz"],
-      ["textbox", "Koľko motýľov", "Počet motýľov, ktoré sa nakreslia naraz; len číslice"],
-      ["button", "motýľov", "Nakreslí naraz toľko motýľov, koľko je v poli vľavo"],
-      ["text", "Koľko chceš motýľov postupne?", "Otázka k riadku, ktorý kreslí motýle postupne"],
-      ["button", "motýľov postupne",
-        "Kreslí jedného motýľa za sekundu, kým ich nebude toľko, koľko je v poli vľavo"],
-      ["text", "Chcem", "Začiatok vety „Chcem … motýľov postupne“"],
-      ["textbox", "Koľko motýľov postupne",
-        "Počet motýľov, pri ktorom sa postupné kreslenie zastaví"],
-    ]);
+    // Each control as the layout has it: a label reads as its caption; the picture's
+    // description is how many butterflies it shows.
+    const role = { image: "image", button: "button", label: "text", edit: "textbox" };
+    const expected = [...layout.controls].sort((a, b) => a.reading - b.reading).map((c) =>
+      [role[c.kind], c.kind === "label" ? c.caption : c.name,
+        c.kind === "image" ? "0 motýľov" : c.description]);
+    assert.deepEqual(await readingOrder(context, page),
+      [["heading", layout.caption, ""], ...expected]);
     await context.close();
   });
 
@@ -125,12 +118,14 @@ describe("a screen reader", () => {
 });
 
 describe("contrast", () => {
+  const control = (id) => layout.controls.find((c) => c.id === id);
   const modes = [
     { name: "default colours", media: {}, violations: [
       ["color-contrast", ["#Button1", "#Button2", "#Label1", "#Label2", "#Label3", "#Label4"]],
-    ], captions: { Button1: "rgb(255, 0, 255)", Label3: "rgb(0, 255, 255)" } },
+    ], captions: { Button1: control("Button1").colour, Label3: control("Label3").colour } },
     { name: "more contrast", media: { contrast: "more" }, violations: [],
-      captions: { Button1: "rgb(139, 0, 139)", Label3: "rgb(0, 107, 107)" } },
+      captions: { Button1: control("Button1").contrastColour,
+        Label3: control("Label3").contrastColour } },
     { name: "forced colours", media: { forcedColors: "active" }, violations: [] },
   ];
   for (const { name, media, violations, captions } of modes) {
@@ -144,7 +139,7 @@ describe("contrast", () => {
 
       await page.click("#Button1");
       const shown = decodePng(await page.locator("#Image1").screenshot());
-      assert.deepEqual([shown.width, shown.height], [518, 407]);
+      assert.deepEqual([shown.width, shown.height], [kWidth, kHeight]);
       assert.equal(pictureDifference(shown.rgba, nativePicture("Button1Click")), "",
         "the picture on the screen");
       await context.close();
@@ -175,10 +170,12 @@ test("the picture's menu and the failure box add nothing axe-core finds", async 
 
 describe("the keyboard", () => {
   test("shows where the focus is on every control it reaches", async () => {
+    const stops = layout.controls.filter((c) => c.tab >= 0).sort((a, b) => a.tab - b.tab)
+      .map((c) => c.id);
     const { context, page } = await site.openPage();
-    await page.focus("#Button1");
+    await page.focus(`#${stops[0]}`);
     const seen = [];
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < stops.length; ++i) {
       seen.push(await page.evaluate(() => {
         const e = document.activeElement;
         const style = getComputedStyle(e);
@@ -186,8 +183,7 @@ describe("the keyboard", () => {
       }));
       await page.keyboard.press("Tab");
     }
-    assert.deepEqual(seen, ["Button1", "Button2", "Edit1", "Button3", "Button4", "Edit2"]
-      .map((id) => [id, true, "solid", "2px"]));
+    assert.deepEqual(seen, stops.map((id) => [id, true, "solid", "2px"]));
     await context.close();
   });
 });

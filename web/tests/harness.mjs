@@ -1,6 +1,7 @@
 // What the browser tests share: a plain static server for the site, the system's Chromium
-// driven by playwright-core, and the native reference pictures.
-// SITE_DIR and REFERENCE_PICTURE come from the environment (see run.sh).
+// driven by playwright-core, the native reference pictures, and the window's layout as the
+// program layer gives it (testing/tools/layout_facts.cpp, as the shell tests read it).
+// SITE_DIR, REFERENCE_PICTURE and LAYOUT_FACTS come from the environment (see run.sh).
 
 import { spawnSync } from "node:child_process";
 import { after, before } from "node:test";
@@ -12,7 +13,59 @@ export { launchBrowser };
 
 export const siteDir = process.env.SITE_DIR;
 const referencePicture = process.env.REFERENCE_PICTURE;
-if (!siteDir || !referencePicture) throw new Error("set SITE_DIR and REFERENCE_PICTURE");
+const layoutFacts = process.env.LAYOUT_FACTS;
+if (!siteDir || !referencePicture || !layoutFacts)
+  throw new Error("set SITE_DIR, REFERENCE_PICTURE and LAYOUT_FACTS");
+
+// The shell assignments layout_facts prints: name='text' (quoted for the shell), name=(X Y)
+// or name=number.
+function readFacts() {
+  const result = spawnSync(layoutFacts, { encoding: "utf8" });
+  if (result.status !== 0) throw new Error(`layout_facts failed: ${result.stderr}`);
+  const facts = {};
+  for (const line of result.stdout.split("\n")) {
+    const match = /^(\w+)=(.*)$/.exec(line);
+    if (!match) continue;
+    const [, name, value] = match;
+    if (value.startsWith("'")) facts[name] = value.slice(1, -1).replaceAll("'\\''", "'");
+    else if (value.startsWith("(")) facts[name] = value.slice(1, -1).split(" ").map(Number);
+    else facts[name] = Number(value);
+  }
+  return facts;
+}
+
+// A colour written #RRGGBB as a browser's computed style gives it.
+function cssColour(hex) {
+  const [r, g, b] = [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+  return `rgb(${r}, ${g}, ${b})`;
+}
+
+// The window's layout: its title and client size, the captions' font heights, and each
+// control (id, kind, place, size, caption with its font (default, button or label) and
+// colours as computed styles give them, accessible name and description, reading and tab
+// order) in the table's order, all in CSS pixels.
+function readLayout() {
+  const facts = readFacts();
+  const controls = facts.controls.split(" ").map((id) => {
+    const fact = (what) => facts[`${id.toLowerCase()}_${what}`];
+    const [width, height, left, top] = fact("box").split(/[x+]/).map(Number);
+    return { id, kind: fact("kind"), left, top, width, height, caption: fact("caption"),
+      font: fact("font"), colour: cssColour(fact("colour")),
+      contrastColour: cssColour(fact("contrast_colour")), name: fact("name"),
+      description: fact("description"), reading: fact("reading"), tab: fact("tab") };
+  });
+  return {
+    caption: facts.form_caption,
+    width: facts.form_width,
+    height: facts.form_height,
+    buttonFontHeight: facts.button_font_height,
+    labelFontHeight: facts.label_font_height,
+    controls,
+    picture: controls.find((c) => c.kind === "image"),
+  };
+}
+
+export const layout = readLayout();
 
 export const startServer = () => serveSite(siteDir);
 
@@ -36,8 +89,8 @@ export function useSiteAndBrowser() {
   return site;
 }
 
-export const kWidth = 518;
-export const kHeight = 407;
+export const kWidth = layout.picture.width;
+export const kHeight = layout.picture.height;
 
 // A fresh context and page at `url`, once the page has said it is ready (or failed).
 // clockAt: install the fake clock and pause it there once the page is up.

@@ -9,8 +9,8 @@ import { describe, test } from "node:test";
 import { gzipSync } from "node:zlib";
 
 import {
-  canvasPixels, expectPicture, nativePicture, openPage, siteDir, startServer, useSiteAndBrowser,
-  waitForState,
+  canvasPixels, expectPicture, layout, nativePicture, openPage, siteDir, startServer,
+  useSiteAndBrowser, waitForState,
 } from "./harness.mjs";
 import { serveSite } from "./server.mjs";
 
@@ -176,25 +176,17 @@ describe("undo and redo", () => {
 
 describe("the window", () => {
   // Place and size in the client area, caption, colour and font size of every control.
-  const controls = [
-    ["Image1", 15, 17, 518, 407, "", null, null],
-    ["Button1", 704, 17, 128, 33, "Motýľ", "rgb(255, 0, 255)", "13px"],
-    ["Button2", 704, 72, 128, 33, "Zmazať", "rgb(255, 0, 255)", "13px"],
-    ["Label1", 560, 128, 174, 21, "Koľko chceš motýľov?", "rgb(255, 0, 255)", "16px"],
-    ["Label2", 560, 168, 54, 21, "Chcem", "rgb(255, 0, 255)", "16px"],
-    ["Edit1", 635, 168, 56, 23, "", null, null],
-    ["Button3", 704, 160, 128, 33, "motýľov", "rgb(0, 0, 0)", "13px"],
-    ["Button4", 704, 264, 128, 33, "motýľov postupne", "rgb(0, 0, 0)", "13px"],
-    ["Edit2", 635, 263, 56, 23, "", null, null],
-    ["Label3", 560, 232, 252, 21, "Koľko chceš motýľov postupne?", "rgb(0, 255, 255)", "16px"],
-    ["Label4", 560, 265, 54, 21, "Chcem", "rgb(0, 255, 255)", "16px"],
-  ];
+  const fontSizes = {
+    button: `${layout.buttonFontHeight}px`, label: `${layout.labelFontHeight}px`,
+  };
+  const controls = layout.controls.map((c) => [c.id, c.left, c.top, c.width, c.height,
+    c.caption, c.font === "default" ? null : c.colour, fontSizes[c.font] ?? null]);
 
   test("has every control at its place with its caption, colour and font", async () => {
     const { context, page } = await site.openPage();
-    assert.equal(await page.locator(".window > .caption").textContent(), "Form1");
+    assert.equal(await page.locator(".window > .caption").textContent(), layout.caption);
     const client = await page.locator(".client").boundingBox();
-    assert.deepEqual([client.width, client.height], [852, 524]);
+    assert.deepEqual([client.width, client.height], [layout.width, layout.height]);
     for (const [id, left, top, width, height, caption, colour, size] of controls) {
       const box = await page.locator(`#${id}`).boundingBox();
       assert.deepEqual([box.x - client.x, box.y - client.y, box.width, box.height],

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the browser tests against a built site.
-# Usage: run.sh SITE_DIR REFERENCE_PICTURE
+# Usage: run.sh SITE_DIR REFERENCE_PICTURE LAYOUT_FACTS
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-export SITE_DIR=$1 REFERENCE_PICTURE=$2
+export SITE_DIR=$1 REFERENCE_PICTURE=$2 LAYOUT_FACTS=$3
 
 [ -f "$SITE_DIR/index.html" ] || { echo "no site in $SITE_DIR: run scripts/web --build-only" >&2; exit 1; }
 "$here/install.sh"

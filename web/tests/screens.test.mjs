@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
 import {
-  expectPicture, nativePicture, useSiteAndBrowser,
+  expectPicture, kHeight, kWidth, layout, nativePicture, useSiteAndBrowser,
 } from "./harness.mjs";
 import { decodePng } from "./png.mjs";
 
@@ -54,12 +54,12 @@ async function shownPicture(page, scale) {
 
 // The picture shown `width` CSS pixels wide at `ratio`, its proportions kept, crisp. A
 // screenshot's box is whole CSS pixels, so it may lose up to one of them.
-async function expectCrisp(page, ratio, width = 518) {
-  const scale = (ratio * width) / 518;
+async function expectCrisp(page, ratio, width = kWidth) {
+  const scale = (ratio * width) / kWidth;
   const shown = await shownPicture(page, scale);
   const near = (device, css) => Math.abs(device - css * scale) <= Math.max(1, ratio);
-  assert.ok(near(shown.width, 518), `${shown.width} device pixels wide`);
-  assert.ok(near(shown.height, 407), `${shown.height} device pixels high`);
+  assert.ok(near(shown.width, kWidth), `${shown.width} device pixels wide`);
+  assert.ok(near(shown.height, kHeight), `${shown.height} device pixels high`);
   assert.equal(shown.wrong, 0, `pixels not of the picture, the first at ${shown.first}`);
 }
 
@@ -97,9 +97,14 @@ function rows(found) {
   return result.map((row) => row.sort(([, a], [, b]) => a.x - b.x).map(([id]) => id));
 }
 
-// How the page must read, at every size: each row a sentence.
-const kRows = [["Button1"], ["Button2"], ["Label1"], ["Label2", "Edit1", "Button3"], ["Label3"],
-  ["Label4", "Edit2", "Button4"]];
+// Each control's place and size in the window's client area, by id.
+const kPlaces = Object.fromEntries(layout.controls.map((c) =>
+  [c.id, { x: c.left, y: c.top, width: c.width, height: c.height }]));
+
+// How the page must read, at every size: in the window's rows, each a sentence.
+const kControlPlaces = Object.fromEntries(Object.entries(kPlaces)
+  .filter(([id]) => id !== layout.picture.id));
+const kRows = rows(kControlPlaces);
 
 async function horizontalOverflow(page) {
   return page.evaluate(() => document.documentElement.scrollWidth -
@@ -108,16 +113,17 @@ async function horizontalOverflow(page) {
 
 describe("at any pixel ratio", () => {
   for (const ratio of [0.67, 0.9, 1, 1.25, 1.5, 1.75, 2, 3]) {
-    test(`${ratio}: the picture fills its 518 × 407 box exactly, crisp, covering nothing`,
-      async () => {
+    test(`${ratio}: the picture fills its ${kWidth} × ${kHeight} box exactly, crisp, ` +
+      "covering nothing", async () => {
         const { context, page } = await site.openPage({
           contextOptions: { deviceScaleFactor: ratio },
         });
         await drawSome(page);
         const picture = await page.locator("#Image1").boundingBox();
-        assert.deepEqual([picture.width, picture.height], [518, 407]);
+        assert.deepEqual([picture.width, picture.height], [kWidth, kHeight]);
         const client = await page.locator(".client").boundingBox();
-        assert.deepEqual([picture.x - client.x, picture.y - client.y], [15, 17]);
+        assert.deepEqual([picture.x - client.x, picture.y - client.y],
+          [layout.picture.left, layout.picture.top]);
         for (const other of await page.locator(".control:not(#Image1)").all())
           assert.ok(!intersect(picture, await other.boundingBox()), await other.getAttribute("id"));
         await expectCrisp(page, ratio);
@@ -129,11 +135,9 @@ describe("at any pixel ratio", () => {
 describe("a window too narrow for the whole window", () => {
   // The sizes every control has in the window; the fields grow to 24 pixels high where the
   // page reflows, for a finger.
-  const kSizes = {
-    Button1: [128, 33], Button2: [128, 33], Label1: [174, 21], Label2: [54, 21],
-    Edit1: [56, 24], Button3: [128, 33], Label3: [252, 21], Button4: [128, 33],
-    Label4: [54, 21], Edit2: [56, 24],
-  };
+  const kSizes = Object.fromEntries(Object.entries(kControlPlaces).map(([id, { width, height }]) =>
+    [id, [width, layout.controls.find((c) => c.id === id).kind === "edit" ?
+      Math.max(height, 24) : height]]));
   const screens = [
     { name: "a 1366 × 768 laptop at 200 %", width: 683, height: 384, ratio: 2, mobile: false },
     { name: "a phone upright", width: 360, height: 640, ratio: 3, mobile: true },
@@ -156,7 +160,7 @@ describe("a window too narrow for the whole window", () => {
       const picture = await page.locator("#Image1").boundingBox();
       assert.deepEqual([client.x, client.width], [8, width - 16]);
       assert.deepEqual([picture.x - client.x, picture.width], [8, width - 32]);
-      assert.ok(Math.abs(picture.height - (picture.width * 407) / 518) <= 1,
+      assert.ok(Math.abs(picture.height - (picture.width * kHeight) / kWidth) <= 1,
         `${picture.width} × ${picture.height}`);
 
       const found = await boxes(page, ".control:not(#Image1)");
@@ -195,13 +199,6 @@ describe("a window too narrow for the whole window", () => {
 
   test("the window stays as it is from 886 CSS pixels on, and reflows below, never wider " +
     "than the viewport", async () => {
-    // Each control's place and size in the client area where the window fits.
-    const kPlaces = {
-      Image1: [15, 17, 518, 407], Button1: [704, 17, 128, 33], Button2: [704, 72, 128, 33],
-      Label1: [560, 128, 174, 21], Label2: [560, 168, 54, 21], Edit1: [635, 168, 56, 23],
-      Button3: [704, 160, 128, 33], Button4: [704, 264, 128, 33], Edit2: [635, 263, 56, 23],
-      Label3: [560, 232, 252, 21], Label4: [560, 265, 54, 21],
-    };
     const { context, page } = await site.openPage();
     for (const [width, height] of [[320, 700], [400, 700], [500, 700], [600, 700], [700, 700],
       [800, 700], [850, 700], [885, 700], [886, 700], [900, 700], [1280, 900]]) {
@@ -212,10 +209,13 @@ describe("a window too narrow for the whole window", () => {
       assert.deepEqual(rows(others), kRows, `${width}: read in rows`);
       const client = await page.locator(".client").boundingBox();
       if (width >= 886) {
-        assert.deepEqual([client.x, client.y, client.width, client.height], [17, 45, 852, 524]);
-        for (const [id, box] of Object.entries(found))
+        assert.deepEqual([client.x, client.y, client.width, client.height],
+          [17, 45, layout.width, layout.height]);
+        for (const [id, box] of Object.entries(found)) {
+          const place = kPlaces[id];
           assert.deepEqual([box.x - client.x, box.y - client.y, box.width, box.height],
-            kPlaces[id], `${width}: ${id}`);
+            [place.x, place.y, place.width, place.height], `${width}: ${id}`);
+        }
       } else {
         assert.equal(picture.width, width - 32, `${width}: the picture's width`);
       }
@@ -231,13 +231,15 @@ describe("a window too narrow for the whole window", () => {
           height: Math.floor(768 / zoom) }, deviceScaleFactor: zoom },
       });
       const button = await page.locator("#Button1").boundingBox();
-      assert.deepEqual([button.width, button.height], [128, 33], `${zoom}: Motýľ in CSS pixels`);
+      assert.deepEqual([button.width, button.height], [kPlaces.Button1.width,
+        kPlaces.Button1.height], `${zoom}: Motýľ in CSS pixels`);
       assert.deepEqual(await page.evaluate(() => {
         const scaled = [...document.querySelectorAll("*")]
           .filter((e) => getComputedStyle(e).transform !== "none").map((e) => e.id || e.className);
         return [getComputedStyle(document.getElementById("Button1")).fontSize,
           getComputedStyle(document.getElementById("Label1")).fontSize, scaled];
-      }), ["13px", "16px", []], `${zoom}: caption sizes, nothing scaled`);
+      }), [`${layout.buttonFontHeight}px`, `${layout.labelFontHeight}px`, []],
+      `${zoom}: caption sizes, nothing scaled`);
       await context.close();
     }
   });

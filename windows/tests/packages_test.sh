@@ -4,7 +4,8 @@
 # version and language, is checked against its header's checksum and has no hash, so that
 # Windows Installer compares it by version and a repair replaces a damaged one; every other
 # file has a hash. The exe is such a file, with the product's version as its first three
-# parts, and is the same exe as in the zip.
+# parts, and is the same exe as in the zip. The zip's README.txt is UTF-8 with a byte-order
+# mark and CR LF line ends.
 # Usage: packages_test.sh WINDRES PACKAGE.zip PACKAGE.msi SOURCE_DATE_FILE
 set -euo pipefail
 windres=$1
@@ -40,6 +41,15 @@ while read -r date name; do
     [ "$date" = "$zip_date" ] || fail "$name in the zip is dated $date, not $zip_date"
 done <<<"$entries"
 log "zip: $(wc -l <<<"$entries") files, all dated $cab_date UTC"
+
+# Its README.txt: UTF-8 that every Notepad reads as such, so it starts with the byte-order
+# mark, and Windows' line ends.
+unzip -p "$zip" README.txt >"$work/README.txt" || fail "no README.txt in $zip"
+[ "$(head -c 3 "$work/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+    fail "README.txt does not start with UTF-8's byte-order mark"
+iconv -f UTF-8 -t UTF-8 "$work/README.txt" >/dev/null 2>&1 || fail "README.txt is not UTF-8"
+! grep -qv $'\r$' "$work/README.txt" || fail "README.txt has a line not ended by CR LF"
+log "README.txt: UTF-8 with a byte-order mark, CR LF line ends"
 
 # The MSI's cabinet, its files named by their File table keys.
 mapfile -t cabinets < <(rows Media | cut -f4)

@@ -35,7 +35,9 @@ constexpr std::int32_t kMaxRange = 1 << 16;
 
 // Butterflies per group of random numbers read back: 24 KiB of words, which stay in the
 // first-level cache while the group is painted.
-constexpr std::int64_t kGroup = 1024;
+constexpr std::int64_t kGroup =
+    static_cast<std::int64_t>(kAtOnceNumbersBytes / (kDraws * sizeof(std::uint32_t)));
+static_assert(kGroup == 1024);
 
 // The butterflies of one group, read from their raw random words as they are needed.
 class GroupNumbers {

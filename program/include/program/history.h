@@ -3,23 +3,34 @@
 //
 // A step is what one command changed: every row's changed pixels, kept as the exclusive-or
 // of the pixels before and after it, so that the same record takes the picture back (undo)
-// and forward again (redo). The history keeps a copy of the picture as it stands after its
+// and forward again (redo). Equal neighbours are kept once with their number: a butterfly's
+// parts are plain colours. The history keeps a copy of the picture as it stands after its
 // last step, to find what the next command changed.
 //
 // Memory is bounded: the history never holds more than its budget (kHistoryBudget by
-// default), dropping its oldest steps first. A step that changes the whole picture takes
-// about 4 bytes a pixel, one butterfly about a tenth of that picture or less.
+// default), dropping its oldest steps first, and what it counts is what it holds. Steps are
+// written one after another into blocks of one size, which the history reuses as the oldest
+// steps go: it never asks for more than it counts, and what it gives back fits what it asks
+// for next, so the allocator is left no holes to keep.
 
+#include "picture/at_once.h"
 #include "picture/canvas.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace program {
 
-inline constexpr std::size_t kHistoryBudget = std::size_t{32} << 20; // bytes
+// What drawing may grow the program by, whatever the user does: the history's steps, and
+// beside them a large batch's random numbers and maps (under 1 MiB), what the allocator
+// keeps of freed blocks, and the toolkit's own.
+inline constexpr std::size_t kDrawingMemory = std::size_t{32} << 20; // bytes
+inline constexpr std::size_t kHistoryBudget = std::size_t{24} << 20;
+static_assert(kHistoryBudget + picture::kAtOnceNumbersBytes + (std::size_t{2} << 20) <=
+              kDrawingMemory);
 
 class PictureHistory {
 public:
@@ -30,7 +41,8 @@ public:
     // current position, dropping the steps that could be redone; `countBefore` and
     // `countAfter` are the picture's butterfly counts around it. A command that changed no
     // pixel is no step: nothing is recorded, and only the count of the step last done is
-    // brought up to `countAfter`. Returns whether a step was recorded.
+    // brought up to `countAfter`. A step too large for the budget even alone is not kept,
+    // and neither is any before it. Returns whether a step was recorded.
     bool Record(const picture::TCanvas& picture, std::uint64_t countBefore,
                 std::uint64_t countAfter);
 
@@ -43,18 +55,32 @@ public:
     // then. CanRedo() must hold.
     std::uint64_t Redo(picture::TCanvas& picture);
 
-    // Steps held, and the bytes the history holds in all (its copy of the picture included).
+    // Steps held, and the bytes the history holds in all: its copy of the picture, its
+    // blocks, the spare one included, and a record a step.
     std::size_t Steps() const noexcept { return steps_.size(); }
     std::size_t MemoryUsed() const noexcept;
 
 private:
+    // Steps are written one after another in one stream of words, numbered from the first
+    // ever written; a step is [Begin, End) of it. Each changed row is its number, its first
+    // changed column and how many columns follow, then tokens that cover them: a token is
+    // (n << 1 | 1) and one word that n pixels take, or (n << 1) and n words.
     struct Step {
-        // Runs of changed pixels: row, first column, length, then that many words (before
-        // XOR after).
-        std::vector<std::uint32_t> Runs;
+        std::uint64_t Begin, End;
         std::uint64_t CountBefore, CountAfter;
     };
-    static std::size_t Size(const Step& step) noexcept;
+    using Block = std::unique_ptr<std::uint32_t[]>;
+
+    // Appends one word to the step being written; false when the budget has no room for it
+    // even without any step before it.
+    bool Put(std::uint32_t word);
+    // Encodes the exclusive-or of `now` and `seen` over `n` pixels as tokens.
+    bool PutRow(std::uint32_t y, std::uint32_t first, const picture::Pixel* now,
+                const picture::Pixel* seen, std::size_t n);
+    bool TakeBlock();
+    void DropOldest();
+    // Gives back the blocks no step needs, keeping one for the next step.
+    void ReleaseUnused();
     void Apply(const Step& step, picture::TCanvas& picture);
 
     std::size_t budget_;
@@ -63,7 +89,14 @@ private:
     std::vector<picture::Pixel> seen_;
     std::deque<Step> steps_;
     std::size_t position_ = 0; // steps_[0 .. position_) are done
-    std::size_t stepBytes_ = 0;
+    // Blocks of 2^blockShift_ words: blocks_[0] holds words from firstBlock_ << blockShift_.
+    unsigned blockShift_;
+    std::deque<Block> blocks_;
+    std::uint64_t firstBlock_ = 0;
+    Block spare_;
+    // The first word a step still needs, where the step being written begins (the end when
+    // none is), and the end of what is written.
+    std::uint64_t head_ = 0, begin_ = 0, end_ = 0;
 };
 
 } // namespace program
