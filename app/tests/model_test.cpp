@@ -1,7 +1,8 @@
 // A long random run of clicks, typed counts, Enter presses and ticks, checked after every
 // step against a small model of what the program must hold: P, whether the timer runs, how
-// many butterflies have been painted, the count fields and the reports shown (none while
-// the user is mending the target in Edit2).
+// many butterflies have been painted, the count fields and the reports shown (a bad target
+// once per text in a run, none while the user is mending the target in Edit2 or has typed in
+// the last 2 s).
 
 #include "form_controls.h"
 #include "kill_recorder.h"
@@ -17,6 +18,8 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <set>
+#include <utility>
 
 using picture::TRandom;
 
@@ -84,8 +87,13 @@ struct Model {
     long butterflies = 0;
     qsizetype reports = 0;
     QString lastReport; // the first line of the last report shown
-    // Edit2's text at the last report of a tick in this run: not reported again.
-    std::optional<QString> reportedTarget;
+    // The targets a tick has reported in this run: not reported again.
+    std::set<QString> reportedTargets;
+    // A tick's report that waits for the user, and the clock before and after the last typing
+    // (the program's own reading of it lies between).
+    std::optional<QString> waiting;
+    std::uint32_t typedFrom = 0, typedTo = 0;
+    bool typed = false;
     // Edit2's text when the run was last started: another, while Edit2 has the focus, is
     // being mended and not reported.
     QString startedTarget;
@@ -159,15 +167,28 @@ void ModelTest::AtOnce() {
 void ModelTest::Tick() {
     const bool mending =
         Controls(*form_).Edit2->hasFocus() && model_.edit2.text != model_.startedTarget;
+    const qsizetype shownBefore = answerer_->reports.size();
+    const std::uint32_t from = TRandom::GetTickCount();
     form_->Timer1Timer();
+    const std::uint32_t to = TRandom::GetTickCount();
     Reseed(true);
     model_.Paint(1);
     ++model_.P;
+    model_.waiting.reset(); // this tick reads the target anew
     if (!model_.edit2.value) {
-        if (!mending && model_.reportedTarget != model_.edit2.text) {
-            model_.Reported(model_.edit2.text);
-            model_.reportedTarget = model_.edit2.text;
+        const QString& text = model_.edit2.text;
+        if (model_.reportedTargets.contains(text)) return;
+        // Typing ended 2 s before the tick for certain, or not even at its latest reading:
+        // in between, the program's own reading of the clock decides, as it reports.
+        const bool typing = model_.typed && to - model_.typedFrom < 2000;
+        const bool typed = model_.typed && from - model_.typedTo < 2000;
+        const bool shown = answerer_->reports.size() > shownBefore;
+        if (mending || typing || (typed && !shown)) {
+            model_.waiting = text;
+            return;
         }
+        model_.Reported(text);
+        model_.reportedTargets.insert(text);
     } else if (*model_.edit2.value == model_.P) {
         model_.timerOn = false;
         ++timerStops_;
@@ -175,10 +196,13 @@ void ModelTest::Tick() {
 }
 
 void ModelTest::Type(QLineEdit* edit, const QString& text) {
+    model_.typed = true;
+    model_.typedFrom = TRandom::GetTickCount();
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+    model_.typedTo = TRandom::GetTickCount();
 }
 
 void ModelTest::Enter(QLineEdit* edit) {
@@ -210,14 +234,16 @@ QString ModelTest::Step(Action action) {
         QTest::mouseClick(Controls(*form_).Button4, Qt::LeftButton);
         model_.timerOn = true;
         model_.P = 0;
-        model_.reportedTarget.reset();
+        model_.reportedTargets.clear();
+        model_.waiting.reset();
         model_.startedTarget = model_.edit2.text;
         return QStringLiteral("click motýľov postupne");
     case Action::EnterSecond:
         Enter(Controls(*form_).Edit2);
         model_.timerOn = true;
         model_.P = 0;
-        model_.reportedTarget.reset();
+        model_.reportedTargets.clear();
+        model_.waiting.reset();
         model_.startedTarget = model_.edit2.text;
         return QStringLiteral("Enter in Edit2");
     case Action::TypeFirst: {
@@ -273,6 +299,9 @@ void ModelTest::randomUseMatchesModel() {
     Controls(*form_).Timer1->setInterval(3600 * 1000); // the ticks are the run's own
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    // The user works in it: a tick's report waits while the window is not the active one.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     answerer_ = std::make_unique<ReportAnswerer>(&PressOk);
 
     QStringList recent; // the last steps, to show how a difference came about
@@ -280,8 +309,20 @@ void ModelTest::randomUseMatchesModel() {
         const Action action = kMix[rng_() % kMix.size()];
         recent << QStringLiteral("%1: %2").arg(step).arg(Step(action));
         if (recent.size() > 12) recent.removeFirst();
-        // A report is answered before the next step, as its box keeps the window's input.
+        // A report is answered before the next step, as its box keeps the window's input;
+        // answering it shows a tick's report that waited, once the user is no longer typing.
         QVERIFY(ReportAnswered(*form_));
+        // Qt's offscreen screen gives the window no activation back when a box closes, as
+        // a desktop does.
+        if (!form_->isActiveWindow()) {
+            form_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        }
+        if (model_.waiting && answerer_->reports.size() == model_.reports + 1 &&
+            answerer_->reports.last().text.startsWith(Invalid(*model_.waiting) + u'\r')) {
+            model_.Reported(*model_.waiting);
+            model_.reportedTargets.insert(*std::exchange(model_.waiting, std::nullopt));
+        }
         const QString difference = Difference(action);
         QVERIFY2(difference.isEmpty(), qPrintable(difference + QStringLiteral("\nafter:\n  ") +
                                                   recent.join(QStringLiteral("\n  "))));

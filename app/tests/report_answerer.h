@@ -74,8 +74,12 @@ private:
     std::function<void(QMessageBox&)> answer_;
 };
 
+// Clicks OK once it can be clicked: a report the user did not ask for starts with its
+// buttons disabled.
 inline void PressOk(QMessageBox& box) {
-    box.button(QMessageBox::Ok)->click();
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    if (!QTest::qWaitFor([ok] { return ok->isEnabled(); }, 5000)) return;
+    ok->click();
 }
 
 // Waits until the program has taken the answer to its report.

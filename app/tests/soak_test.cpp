@@ -32,13 +32,14 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 constexpr int kTicks = 100000;
-// Ticks that go on behind each report before it is answered.
-constexpr int kTicksPerReport = 100;
+// Ticks that go on behind each report before it is answered. A tick's report takes no answer
+// for its first 0.6 s, so there are not too many of them.
+constexpr int kTicksPerReport = 1000;
 // From here on the heap must stay where it is: caches have filled by then.
 constexpr int kSettledTick = 10000;
 // Room for the allocator's own bookkeeping: from tick 10000 on the heap, less the undo
 // history, grew by about 20 KB offscreen and 40 KB on an X server. A leak of 3 bytes a tick,
-// or of 0.3 KB a report (900 reports), goes past it.
+// or of 3 KB a report (90 reports), goes past it.
 constexpr std::size_t kHeapSlack = std::size_t{256} << 10;
 // The heap is measured between reports, with none open.
 static_assert(kSettledTick % kTicksPerReport == 0 && kTicks % kTicksPerReport == 0);
@@ -84,7 +85,10 @@ void SoakTest::badTargetTicksOnWithFlatMemoryAndOneReportAtATime() {
     Controls(form).Timer1->setInterval(3600 * 1000); // the test drives the ticks itself
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::keyClicks(Controls(form).Edit2, QStringLiteral("x"));
+    // The user works in it: a tick's report waits while the window is not the active one.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Controls(form).Edit2->setText(QStringLiteral("x"));
     QTest::mouseClick(Controls(form).Button4, Qt::LeftButton);
 
     int ticks = 0;
@@ -108,9 +112,9 @@ void SoakTest::badTargetTicksOnWithFlatMemoryAndOneReportAtATime() {
     std::size_t settledHeap = 0;
     qsizetype settledWidgets = 0;
     while (ticks < kTicks) {
-        // A text already reported is not reported again: each report needs a new one.
-        Controls(form).Edit2->setText(ticks / kTicksPerReport % 2 ? QStringLiteral("y")
-                                                                  : QStringLiteral("x"));
+        // A text already reported in the run is not reported again: each report needs a new
+        // one.
+        Controls(form).Edit2->setText(QStringLiteral("bad%1").arg(ticks / kTicksPerReport));
         tick(); // opens the report, and returns at once
         QVERIFY2(
             answerer.open.size() == 1,
@@ -125,6 +129,12 @@ void SoakTest::badTargetTicksOnWithFlatMemoryAndOneReportAtATime() {
         PressOk(*box);
         QVERIFY(ReportAnswered(form));
         QVERIFY(answerer.open.isEmpty());
+        // Qt's offscreen screen gives the window no activation back when a box closes, as
+        // a desktop does.
+        if (!form.isActiveWindow()) {
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+        }
         answerer.reports.clear();
         if (ticks == kSettledTick) {
             settledHeap = HeapBesidesHistory(form);
