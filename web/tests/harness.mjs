@@ -1,14 +1,14 @@
-// What the browser tests share: a plain static server for the site, the system's Chromium
-// driven by playwright-core, and the native reference pictures.
-// SITE_DIR and REFERENCE_PICTURE come from the environment (see run.sh).
+// What the browser tests share: a plain static server for the site, the system's browser of
+// the engine under test (browser.mjs), and the native reference pictures.
+// SITE_DIR, REFERENCE_PICTURE and BROWSER_ENGINE come from the environment (see run.sh).
 
 import { spawnSync } from "node:child_process";
 import { after, before } from "node:test";
 
-import { kWaitMs, launchBrowser } from "./browser.mjs";
+import { engine, kWaitMs, lacks, launchBrowser } from "./browser.mjs";
 import { serveSite } from "./server.mjs";
 
-export { launchBrowser };
+export { engine, lacks, launchBrowser };
 
 export const siteDir = process.env.SITE_DIR;
 const referencePicture = process.env.REFERENCE_PICTURE;
@@ -42,6 +42,7 @@ export const kHeight = 407;
 // A fresh context and page at `url`, once the page has said it is ready (or failed).
 // clockAt: install the fake clock and pause it there once the page is up.
 export async function openPage(browser, url, { clockAt, contextOptions, beforeLoad } = {}) {
+  if (clockAt !== undefined && lacks("clock")) throw new Error(lacks("clock"));
   const context = await browser.newContext(contextOptions);
   context.setDefaultTimeout(kWaitMs);
   const page = await context.newPage();
