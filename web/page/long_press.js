@@ -7,6 +7,7 @@
 // under way (the browser opened the menu by itself first).
 export function wireLongPress(target, ms, slop, held) {
   let press = null; // { id, x, y, timer } while a press is under way
+  let lifting = false; // the finger that opened the menu is still down
 
   function cancel() {
     if (press) clearTimeout(press.timer);
@@ -19,6 +20,7 @@ export function wireLongPress(target, ms, slop, held) {
     const { pointerId: id, clientX: x, clientY: y } = event;
     const timer = setTimeout(() => {
       press = null;
+      lifting = event.pointerType === "touch";
       held(x, y);
     }, ms);
     press = { id, x, y, timer };
@@ -32,5 +34,16 @@ export function wireLongPress(target, ms, slop, held) {
       if (press?.id === event.pointerId) cancel();
     });
   }
+  // The lift would be a tap: its mouse events would take the focus from the menu just
+  // opened, and close it.
+  target.addEventListener("touchend", (event) => {
+    if (lifting && event.touches.length === 0) {
+      lifting = false;
+      event.preventDefault();
+    }
+  });
+  target.addEventListener("touchstart", () => {
+    lifting = false;
+  });
   return { cancel };
 }
