@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
 import {
-  expectPicture, nativePicture, useSiteAndBrowser,
+  expectPicture, lacks, nativePicture, useSiteAndBrowser,
 } from "./harness.mjs";
 import { decodePng } from "./png.mjs";
 
@@ -168,16 +168,18 @@ describe("a window too narrow for the whole window", () => {
         assert.deepEqual([box.width, box.height], kSizes[id], id);
       }
 
-      await page.tap("#Button1");
+      // A tap where the driver can send one (touch.test.mjs says where it cannot).
+      const tap = (selector) => (lacks("touch") ? page.click(selector) : page.tap(selector));
+      await tap("#Button1");
       await expectPicture(assert, page, nativePicture("Button1Click"), "one tap, one butterfly");
-      await page.tap("#Button1");
+      await tap("#Button1");
       await expectPicture(assert, page, nativePicture("Button1Click", "Button1Click"),
         "a second tap, a second butterfly");
       await drawSome(page);
       await expectCrisp(page, ratio, picture.width);
 
       await page.fill("#Edit1", "");
-      await page.tap("#Button3");
+      await tap("#Button3");
       const report = page.locator("#report");
       await report.waitFor({ state: "visible" });
       const box = await report.boundingBox();
@@ -187,7 +189,7 @@ describe("a window too narrow for the whole window", () => {
       assert.ok(Math.abs(box.y - (height - box.y - box.height)) <= 1, "centred down");
       for (const [id, target] of Object.entries(await boxes(page, "#report button")))
         assert.ok(target.width >= 24 && target.height >= 24, `${id}: ${JSON.stringify(target)}`);
-      await page.tap("#report-ok");
+      await tap("#report-ok");
       await report.waitFor({ state: "hidden" });
       await context.close();
     });

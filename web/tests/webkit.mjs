@@ -61,7 +61,9 @@ function freePort() {
 async function startDriver(display) {
   const port = await freePort();
   const url = `http://127.0.0.1:${port}`;
-  return startProcess("WebKitWebDriver", [`--port=${port}`],
+  // One session at a time: a test that failed before closing its own leaves no other
+  // test without a window.
+  return startProcess("WebKitWebDriver", [`--port=${port}`, "--replace-on-new-session"],
     { stdio: "ignore", env: { ...process.env, DISPLAY: display } },
     async () => {
       for (;;) {
