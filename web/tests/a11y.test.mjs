@@ -8,7 +8,7 @@ import { describe, test } from "node:test";
 
 import { decodePng } from "./png.mjs";
 import {
-  canvasPixels, expectPicture, nativePicture, pictureDifference, useSiteAndBrowser,
+  canvasPixels, expectPicture, lacks, nativePicture, pictureDifference, useSiteAndBrowser,
 } from "./harness.mjs";
 
 const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
@@ -55,7 +55,8 @@ async function axeViolations(page) {
 }
 
 describe("a screen reader", () => {
-  test("reads each row's question before its field and button, every control named", async () => {
+  test("reads each row's question before its field and button, every control named",
+    { skip: lacks("cdp") }, async () => {
     const { context, page } = await site.openPage();
     assert.deepEqual(await readingOrder(context, page), [
       ["heading", "Form1", ""],
@@ -135,7 +136,8 @@ describe("contrast", () => {
   ];
   for (const { name, media, violations, captions } of modes) {
     test(`in ${name}: axe-core finds ${violations.length ? "only the captions' contrast" :
-      "nothing"}, and the picture keeps its colours`, async () => {
+      "nothing"}, and the picture keeps its colours`,
+    { skip: (media.contrast || media.forcedColors) && lacks("colourMedia") }, async () => {
       const { context, page } = await site.openPage({ contextOptions: { deviceScaleFactor: 1 } });
       await page.emulateMedia(media);
       assert.deepEqual(await axeViolations(page), violations);
@@ -192,7 +194,7 @@ describe("the keyboard", () => {
   });
 });
 
-describe("Edit1", () => {
+describe("Edit1", { skip: lacks("cdp") }, () => {
   // Typing and pasting: see the window's tests. Here the paths that bypass key presses.
   const cases = [
     { field: "Edit1", path: "IME", text: "a5", expected: "12" },

@@ -16,20 +16,23 @@ const lacking = {
   firefox: {
     cdp: "Firefox speaks no Chrome DevTools Protocol (traces, emulation and input by CDP)",
     touch: "playwright-core's WebDriver BiDi driver sends no touch (its tap does nothing)",
-    permissions: "playwright-core's WebDriver BiDi driver grants no clipboard permission",
-    pdf: "playwright-core's WebDriver BiDi driver prints no PDF",
+    menuKey: "WebDriver's keys have no Menu key",
+    colourMedia: "playwright-core's WebDriver BiDi driver emulates neither more contrast nor " +
+      "forced colours",
   },
   webkit: {
     cdp: "WebKit speaks no Chrome DevTools Protocol",
     touch: "WebKitGTK's WebDriver sends a touch pointer as a mouse",
+    menuKey: "WebDriver's keys have no Menu key",
     clock: "classic WebDriver runs no script before the page's own, so no fake clock",
     routes: "classic WebDriver neither intercepts requests nor goes offline",
     permissions: "classic WebDriver grants no clipboard permission",
-    pdf: "WebKitGTK's WebDriver prints no PDF",
-    media: "classic WebDriver emulates no media features (forced colours, contrast, print)",
     contexts: "classic WebDriver has one window per session: no second tab",
   },
 };
+
+// The key that opens a context menu: the Menu key, or Shift+F10 where the driver has none.
+export const kMenuKey = lacking[engine]?.menuKey ? "Shift+F10" : "ContextMenu";
 
 // For node:test's `skip`: false when this engine's driver can do every one of `features`,
 // else the reason it cannot.

@@ -5,10 +5,10 @@
 import { spawnSync } from "node:child_process";
 import { after, before } from "node:test";
 
-import { engine, kWaitMs, lacks, launchBrowser } from "./browser.mjs";
+import { engine, kMenuKey, kWaitMs, lacks, launchBrowser } from "./browser.mjs";
 import { serveSite } from "./server.mjs";
 
-export { engine, lacks, launchBrowser };
+export { engine, kMenuKey, lacks, launchBrowser };
 
 export const siteDir = process.env.SITE_DIR;
 const referencePicture = process.env.REFERENCE_PICTURE;

@@ -10,7 +10,8 @@ import { setTimeout as delay } from "node:timers/promises";
 import { kWaitMs } from "./browser.mjs";
 import { decodePng } from "./png.mjs";
 import {
-  canvasPixels, expectPicture, nativePicture, pictureDifference, useSiteAndBrowser,
+  canvasPixels, expectPicture, kMenuKey, lacks, nativePicture, pictureDifference,
+  useSiteAndBrowser,
 } from "./harness.mjs";
 
 const kClock = 3000000000;
@@ -119,7 +120,7 @@ describe("the picture's menu", () => {
   };
   for (const [way, open] of Object.entries(openings)) {
     test(`opens by ${way} with the program's items, is walked by arrows and closed by Escape`,
-      async () => {
+      { skip: way === "the Menu key" && lacks("menuKey") }, async () => {
         const { context, page } = await site.openPage();
         await page.focus("#Button2");
         await open(page);
@@ -159,7 +160,7 @@ describe("the picture's menu", () => {
     const { context, page } = await site.openPage();
     await page.focus("#Edit2");
     await page.keyboard.press("Shift+F10");
-    await page.keyboard.press("ContextMenu");
+    await page.keyboard.press(kMenuKey);
     assert.equal(await page.locator("#picture-menu").isVisible(), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), "Edit2");
     await context.close();
@@ -365,7 +366,7 @@ test("Ctrl+S and the Menu key are the program's with the menu open, the report o
     await page.waitForSelector("html[data-state=ended]", { state: "attached" });
     await ctrlS("program ended");
     // The Menu key too, with the context menu some systems send after it.
-    await page.keyboard.press("ContextMenu");
+    await page.keyboard.press(kMenuKey);
     assert.equal(await page.evaluate(() => {
       const event = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
       document.body.dispatchEvent(event);

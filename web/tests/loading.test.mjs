@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
 import {
-  openPage, siteDir, useSiteAndBrowser, waitForState,
+  lacks, openPage, siteDir, useSiteAndBrowser, waitForState,
 } from "./harness.mjs";
 import { serveSite } from "./server.mjs";
 
@@ -70,7 +70,7 @@ describe("as an app", () => {
   // each, its start and its scope are the folder it is served from.
   for (const under of [undefined, "sub/dir"]) {
     test(`belongs to the folder it is served from (${under ? `/${under}/` : "the root"})`,
-      async () => {
+      { skip: lacks("cdp") }, async () => {
         const host = await serveSite(siteDir, { under });
         try {
           const { context, page } = await openPage(site.browser, host.url);

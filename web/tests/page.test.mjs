@@ -9,7 +9,7 @@ import { describe, test } from "node:test";
 import { gzipSync } from "node:zlib";
 
 import {
-  canvasPixels, engine, expectPicture, lacks, nativePicture, openPage, siteDir, startServer,
+  canvasPixels, expectPicture, kMenuKey, lacks, nativePicture, openPage, siteDir, startServer,
   useSiteAndBrowser, waitForState,
 } from "./harness.mjs";
 import { serveSite } from "./server.mjs";
@@ -149,9 +149,8 @@ describe("undo and redo", () => {
     await expectPicture(assert, page, nativePicture(...drawn, "Undo", "Redo"), "Ctrl+Y");
     assert.equal(await heard(), "2 motýle");
 
-    // The Menu key (Shift+F10 where the driver has no Menu key) opens the menu at the
-    // picture's top-left corner; "s" is Späť's letter.
-    await page.keyboard.press(engine === "webkit" ? "Shift+F10" : "ContextMenu");
+    // The Menu key opens the menu at the picture's top-left corner; "s" is Späť's letter.
+    await page.keyboard.press(kMenuKey);
     const menu = page.locator("#picture-menu");
     await menu.waitFor({ state: "visible" });
     const menuBox = await menu.boundingBox();
