@@ -17,6 +17,9 @@ const lacking = {
     cdp: "Firefox speaks no Chrome DevTools Protocol (traces, emulation and input by CDP)",
     touch: "playwright-core's WebDriver BiDi driver sends no touch (its tap does nothing)",
     menuKey: "WebDriver's keys have no Menu key",
+    downloads: "no download reaches playwright-core's WebDriver BiDi driver",
+    clipboardImage: "Firefox hands a script the clipboard's image only in a user's gesture, " +
+      "which a driver's script is not",
     colourMedia: "playwright-core's WebDriver BiDi driver emulates neither more contrast nor " +
       "forced colours",
   },

@@ -223,7 +223,7 @@ describe("saving", () => {
 
   for (const ratio of [1, 1.5, 2]) {
     test(`without a save picker downloads motýle.png, 518 × 407 at a pixel ratio of ${ratio}`,
-      async () => {
+      { skip: lacks("downloads") }, async () => {
         const { context, page } = await site.openPage({ clockAt: kClock,
           contextOptions: { deviceScaleFactor: ratio, acceptDownloads: true },
           beforeLoad: withoutPicker });
@@ -255,7 +255,8 @@ describe("copying", () => {
     },
   };
   for (const [way, copy] of Object.entries(ways)) {
-    test(`${way} puts the picture on the clipboard as a PNG`, async () => {
+    test(`${way} puts the picture on the clipboard as a PNG`, { skip: lacks("clipboardImage") },
+      async () => {
       const { context, page } = await site.openPage({ clockAt: kClock, contextOptions: clipboard });
       await page.evaluate(() => navigator.clipboard.writeText("before"));
       await drawAFew(page);
@@ -313,7 +314,7 @@ describe("copying", () => {
 });
 
 test("saving and copying during a gradual run leave its ticks, P and the random source be",
-  async () => {
+  { skip: lacks("downloads", "clipboardImage") }, async () => {
     const { context, page } = await site.openPage({ clockAt: kClock,
       contextOptions: { ...clipboard, acceptDownloads: true }, beforeLoad: withoutPicker });
     await page.fill("#Edit2", "3");
