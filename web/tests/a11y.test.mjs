@@ -137,7 +137,7 @@ describe("contrast", () => {
   for (const { name, media, violations, captions } of modes) {
     test(`in ${name}: axe-core finds ${violations.length ? "only the captions' contrast" :
       "nothing"}, and the picture keeps its colours`,
-    { skip: (media.contrast || media.forcedColors) && lacks("colourMedia") }, async () => {
+    { skip: (media.contrast || media.forcedColors) && lacks("media") }, async () => {
       const { context, page } = await site.openPage({ contextOptions: { deviceScaleFactor: 1 } });
       await page.emulateMedia(media);
       assert.deepEqual(await axeViolations(page), violations);

@@ -20,8 +20,8 @@ const lacking = {
     downloads: "no download reaches playwright-core's WebDriver BiDi driver",
     clipboardImage: "Firefox hands a script the clipboard's image only in a user's gesture, " +
       "which a driver's script is not",
-    colourMedia: "playwright-core's WebDriver BiDi driver emulates neither more contrast nor " +
-      "forced colours",
+    media: "playwright-core's WebDriver BiDi driver emulates no media (print, more contrast, " +
+      "forced colours)",
   },
   webkit: {
     cdp: "WebKit speaks no Chrome DevTools Protocol",

@@ -293,7 +293,7 @@ describe("the picture's edge", () => {
   ];
   for (const { name, media, framed, white } of modes) {
     test(`in ${name}: ${framed ? "a one-pixel frame in the system's text colour" : "no frame"}` +
-      " outside the picture", { skip: media && lacks("colourMedia") }, async () => {
+      " outside the picture", { skip: media && lacks("media") }, async () => {
       const { context, page } = await site.openPage({
         contextOptions: { deviceScaleFactor: 1 },
         // As a user's style sheet or theme might make it.
