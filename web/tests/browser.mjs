@@ -15,9 +15,12 @@ if (!kEngines.includes(engine)) throw new Error(`BROWSER_ENGINE: one of ${kEngin
 const lacking = {
   firefox: {
     cdp: "Firefox speaks no Chrome DevTools Protocol (traces, emulation and input by CDP)",
-    touch: "playwright-core's WebDriver BiDi driver sends no touch (its tap does nothing)",
+    touch: "no touch reaches headless Firefox: playwright-core's BiDi tap does nothing, and " +
+      "Firefox refuses WebDriver BiDi's touch actions (NS_ERROR_ILLEGAL_VALUE)",
     menuKey: "WebDriver's keys have no Menu key",
     downloads: "no download reaches playwright-core's WebDriver BiDi driver",
+    responseBodies: "Firefox's WebDriver BiDi loses the bodies of some responses a page " +
+      "reloaded by its button had (network.getData: no such network data)",
     clipboardImage: "Firefox hands a script the clipboard's image only in a user's gesture, " +
       "which a driver's script is not",
     media: "playwright-core's WebDriver BiDi driver emulates no media (print, more contrast, " +

@@ -106,6 +106,9 @@ async function horizontalOverflow(page) {
     document.documentElement.clientWidth);
 }
 
+// The viewport's width less any scrollbar that takes room from the page.
+const layoutWidth = (page) => page.evaluate(() => document.documentElement.clientWidth);
+
 describe("at any pixel ratio", () => {
   for (const ratio of [0.67, 0.9, 1, 1.25, 1.5, 1.75, 2, 3]) {
     test(`${ratio}: the picture fills its 518 × 407 box exactly, crisp, covering nothing`,
@@ -151,11 +154,13 @@ describe("a window too narrow for the whole window", () => {
       assert.equal(await horizontalOverflow(page), 0, "nothing to pan to sideways");
 
       // The picture takes the client area's width, 8 pixels in from each side of the window,
-      // which is 8 pixels in from the viewport's.
+      // which is 8 pixels in from the viewport's (less a scrollbar where the engine's takes
+      // room: Firefox's does).
+      const room = await layoutWidth(page);
       const client = await page.locator(".client").boundingBox();
       const picture = await page.locator("#Image1").boundingBox();
-      assert.deepEqual([client.x, client.width], [8, width - 16]);
-      assert.deepEqual([picture.x - client.x, picture.width], [8, width - 32]);
+      assert.deepEqual([client.x, client.width], [8, room - 16]);
+      assert.deepEqual([picture.x - client.x, picture.width], [8, room - 32]);
       assert.ok(Math.abs(picture.height - (picture.width * 407) / 518) <= 1,
         `${picture.width} × ${picture.height}`);
 
@@ -219,7 +224,7 @@ describe("a window too narrow for the whole window", () => {
           assert.deepEqual([box.x - client.x, box.y - client.y, box.width, box.height],
             kPlaces[id], `${width}: ${id}`);
       } else {
-        assert.equal(picture.width, width - 32, `${width}: the picture's width`);
+        assert.equal(picture.width, await layoutWidth(page) - 32, `${width}: the picture's width`);
       }
     }
     await context.close();
