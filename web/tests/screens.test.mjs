@@ -36,8 +36,12 @@ async function shownPicture(page, scale) {
     const reach = whole ? 0 : Math.ceil(1 / scale);
     let wrong = 0;
     let first = null;
-    for (let y = reach; y < height - reach; ++y) {
-      for (let x = reach; x < width - reach; ++x) {
+    // A screenshot's box may also reach past the picture's last device pixel (Firefox's
+    // does): what lies beyond is not the picture's.
+    const right = Math.min(width, Math.floor(canvas.width * scale)) - reach;
+    const bottom = Math.min(height, Math.floor(canvas.height * scale)) - reach;
+    for (let y = reach; y < bottom; ++y) {
+      for (let x = reach; x < right; ++x) {
         const colour = shown[y * width + x];
         const sx = Math.floor(x / scale);
         const sy = Math.floor(y / scale);
@@ -190,7 +194,7 @@ describe("a window too narrow for the whole window", () => {
       const box = await report.boundingBox();
       assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width &&
         box.y + box.height <= height, `the report at ${JSON.stringify(box)}`);
-      assert.ok(Math.abs(box.x - (width - box.x - box.width)) <= 1, "centred across");
+      assert.ok(Math.abs(box.x - (room - box.x - box.width)) <= 1, "centred across");
       assert.ok(Math.abs(box.y - (height - box.y - box.height)) <= 1, "centred down");
       for (const [id, target] of Object.entries(await boxes(page, "#report button")))
         assert.ok(target.width >= 24 && target.height >= 24, `${id}: ${JSON.stringify(target)}`);
@@ -218,13 +222,14 @@ describe("a window too narrow for the whole window", () => {
       const { Image1: picture, ...others } = found;
       assert.deepEqual(rows(others), kRows, `${width}: read in rows`);
       const client = await page.locator(".client").boundingBox();
-      if (width >= 886) {
+      const room = await layoutWidth(page);
+      if (room >= 886) {
         assert.deepEqual([client.x, client.y, client.width, client.height], [17, 45, 852, 524]);
         for (const [id, box] of Object.entries(found))
           assert.deepEqual([box.x - client.x, box.y - client.y, box.width, box.height],
             kPlaces[id], `${width}: ${id}`);
       } else {
-        assert.equal(picture.width, await layoutWidth(page) - 32, `${width}: the picture's width`);
+        assert.equal(picture.width, room - 32, `${width}: the picture's width`);
       }
     }
     await context.close();
