@@ -3,13 +3,13 @@
 // only carries it out with the browser's save picker, a download or the clipboard, and
 // answers how it went: null when done, else the error.
 
-import { drawPicture } from "./picture.js";
+import { pictureData } from "./picture.js";
+import { encodePng } from "./png.js";
 
-function encoded(canvas, type) {
-  return new Promise((resolve, reject) => {
-    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error(`no ${type} encoder`))),
-      type);
-  });
+// The picture as a file of `type`: a PNG is all the program asks for.
+async function encoded(program, type) {
+  if (type !== "image/png") throw new Error(`no ${type} encoder`);
+  return encodePng(pictureData(program));
 }
 
 // `answers`: savePathChosen(name or null), pictureWritten(error), pictureCopied(error).
@@ -48,7 +48,7 @@ export function pictureKeeper(program, answers) {
   }
 
   async function write(name) {
-    const png = await encoded(drawPicture(program, document.createElement("canvas")), mimeType);
+    const png = await encoded(program, mimeType);
     if (file?.error) throw file.error;
     if (!file) {
       const url = URL.createObjectURL(png);
@@ -78,7 +78,7 @@ export function pictureKeeper(program, answers) {
 
   function copyPicture(type) {
     // Taken now, while the key or click that asked still lets the page write the clipboard.
-    const png = encoded(drawPicture(program, document.createElement("canvas")), type);
+    const png = encoded(program, type);
     navigator.clipboard.write([new ClipboardItem({ [type]: png })])
       .then(() => answers.pictureCopied(null), (error) => answers.pictureCopied(error));
   }

@@ -8,6 +8,7 @@ import { wireFields } from "./fields.js";
 import { pictureKeeper } from "./keep.js";
 import { wireKeys } from "./keys.js";
 import { loadProgram } from "./load.js";
+import { wireLongPress } from "./long_press.js";
 import { pictureMenu } from "./picture_menu.js";
 import { picturePrinter } from "./print.js";
 import { readText, withText, withTexts } from "./texts.js";
@@ -30,7 +31,7 @@ let image = null; // ImageData over the program's RGBA copy of the picture
 let menu = null;
 let keeper = null;
 let printPicture = null;
-let pointer = { x: 0, y: 0 }; // where the picture was last right-clicked
+let pointer = { x: 0, y: 0 }; // where the picture was last right-clicked or held
 
 function setState(state, message) {
   root.dataset.state = state;
@@ -178,9 +179,19 @@ function wireEvents() {
 
   menu = pictureMenu(document.getElementById("picture-menu"),
     (item) => call(() => program._PictureMenuClosed(item ?? -1)));
+  const openMenuAt = (x, y) => {
+    pointer = { x, y };
+    return call(() => program._PictureMenuRequested()) !== 0;
+  };
+  // A touch screen has no right button: a finger held still opens the menu where it rests.
+  const longPress = wireLongPress(canvas, program._LongPressMilliseconds(),
+    program._LongPressSlop(), (x, y) => {
+      if (!menu.isOpen()) openMenuAt(x, y);
+    });
   canvas.addEventListener("contextmenu", (event) => {
-    pointer = { x: event.clientX, y: event.clientY };
-    if (call(() => program._PictureMenuRequested()) !== 0) event.preventDefault();
+    // Some browsers send this for a long press too: one menu, where the finger is.
+    longPress.cancel();
+    if (menu.isOpen() || openMenuAt(event.clientX, event.clientY)) event.preventDefault();
   });
 
   keeper = pictureKeeper(program, {

@@ -8,7 +8,7 @@ import { describe, test } from "node:test";
 
 import { decodePng } from "./png.mjs";
 import {
-  canvasPixels, expectPicture, kHeight, kWidth, layout, nativePicture, pictureDifference,
+  canvasPixels, expectPicture, kHeight, kWidth, lacks, layout, nativePicture, pictureDifference,
   useSiteAndBrowser,
 } from "./harness.mjs";
 
@@ -56,7 +56,8 @@ async function axeViolations(page) {
 }
 
 describe("a screen reader", () => {
-  test("reads each row's question before its field and button, every control named", async () => {
+  test("reads each row's question before its field and button, every control named",
+    { skip: lacks("cdp") }, async () => {
     const { context, page } = await site.openPage();
     // Each control as the layout has it: a label reads as its caption; the picture's
     // description is how many butterflies it shows.
@@ -130,7 +131,8 @@ describe("contrast", () => {
   ];
   for (const { name, media, violations, captions } of modes) {
     test(`in ${name}: axe-core finds ${violations.length ? "only the captions' contrast" :
-      "nothing"}, and the picture keeps its colours`, async () => {
+      "nothing"}, and the picture keeps its colours`,
+    { skip: (media.contrast || media.forcedColors) && lacks("media") }, async () => {
       const { context, page } = await site.openPage({ contextOptions: { deviceScaleFactor: 1 } });
       await page.emulateMedia(media);
       assert.deepEqual(await axeViolations(page), violations);
@@ -188,7 +190,7 @@ describe("the keyboard", () => {
   });
 });
 
-describe("Edit1", () => {
+describe("Edit1", { skip: lacks("cdp") }, () => {
   // Typing and pasting: see the window's tests. Here the paths that bypass key presses.
   const cases = [
     { field: "Edit1", path: "IME", text: "a5", expected: "12" },

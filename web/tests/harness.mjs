@@ -1,15 +1,16 @@
-// What the browser tests share: a plain static server for the site, the system's Chromium
-// driven by playwright-core, the native reference pictures, and the window's layout as the
-// program layer gives it (testing/tools/layout_facts.cpp, as the shell tests read it).
-// SITE_DIR, REFERENCE_PICTURE and LAYOUT_FACTS come from the environment (see run.sh).
+// What the browser tests share: a plain static server for the site, the system's browser of
+// the engine under test (browser.mjs), the native reference pictures, and the window's
+// layout as the program layer gives it (testing/tools/layout_facts.cpp, as the shell tests
+// read it). SITE_DIR, REFERENCE_PICTURE, LAYOUT_FACTS and BROWSER_ENGINE come from the
+// environment (see run.sh).
 
 import { spawnSync } from "node:child_process";
 import { after, before } from "node:test";
 
-import { kWaitMs, launchBrowser } from "./browser.mjs";
+import { engine, kMenuKey, kWaitMs, lacks, launchBrowser } from "./browser.mjs";
 import { serveSite } from "./server.mjs";
 
-export { launchBrowser };
+export { engine, kMenuKey, lacks, launchBrowser };
 
 export const siteDir = process.env.SITE_DIR;
 const referencePicture = process.env.REFERENCE_PICTURE;
@@ -95,6 +96,7 @@ export const kHeight = layout.picture.height;
 // A fresh context and page at `url`, once the page has said it is ready (or failed).
 // clockAt: install the fake clock and pause it there once the page is up.
 export async function openPage(browser, url, { clockAt, contextOptions, beforeLoad } = {}) {
+  if (clockAt !== undefined && lacks("clock")) throw new Error(lacks("clock"));
   const context = await browser.newContext(contextOptions);
   context.setDefaultTimeout(kWaitMs);
   const page = await context.newPage();

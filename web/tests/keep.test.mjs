@@ -10,7 +10,8 @@ import { setTimeout as delay } from "node:timers/promises";
 import { kWaitMs } from "./browser.mjs";
 import { decodePng } from "./png.mjs";
 import {
-  canvasPixels, expectPicture, nativePicture, pictureDifference, useSiteAndBrowser,
+  canvasPixels, expectPicture, kMenuKey, lacks, nativePicture, pictureDifference,
+  useSiteAndBrowser,
 } from "./harness.mjs";
 
 const kClock = 3000000000;
@@ -119,7 +120,7 @@ describe("the picture's menu", () => {
   };
   for (const [way, open] of Object.entries(openings)) {
     test(`opens by ${way} with the program's items, is walked by arrows and closed by Escape`,
-      async () => {
+      { skip: way === "the Menu key" && lacks("menuKey") }, async () => {
         const { context, page } = await site.openPage();
         await page.focus("#Button2");
         await open(page);
@@ -159,7 +160,7 @@ describe("the picture's menu", () => {
     const { context, page } = await site.openPage();
     await page.focus("#Edit2");
     await page.keyboard.press("Shift+F10");
-    await page.keyboard.press("ContextMenu");
+    await page.keyboard.press(kMenuKey);
     assert.equal(await page.locator("#picture-menu").isVisible(), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), "Edit2");
     await context.close();
@@ -222,7 +223,7 @@ describe("saving", () => {
 
   for (const ratio of [1, 1.5, 2]) {
     test(`without a save picker downloads motýle.png, 518 × 407 at a pixel ratio of ${ratio}`,
-      async () => {
+      { skip: lacks("downloads") }, async () => {
         const { context, page } = await site.openPage({ clockAt: kClock,
           contextOptions: { deviceScaleFactor: ratio, acceptDownloads: true },
           beforeLoad: withoutPicker });
@@ -254,7 +255,8 @@ describe("copying", () => {
     },
   };
   for (const [way, copy] of Object.entries(ways)) {
-    test(`${way} puts the picture on the clipboard as a PNG`, async () => {
+    test(`${way} puts the picture on the clipboard as a PNG`, { skip: lacks("clipboardImage") },
+      async () => {
       const { context, page } = await site.openPage({ clockAt: kClock, contextOptions: clipboard });
       await page.evaluate(() => navigator.clipboard.writeText("before"));
       await drawAFew(page);
@@ -312,7 +314,7 @@ describe("copying", () => {
 });
 
 test("saving and copying during a gradual run leave its ticks, P and the random source be",
-  async () => {
+  { skip: lacks("downloads", "clipboardImage") }, async () => {
     const { context, page } = await site.openPage({ clockAt: kClock,
       contextOptions: { ...clipboard, acceptDownloads: true }, beforeLoad: withoutPicker });
     await page.fill("#Edit2", "3");
@@ -365,7 +367,7 @@ test("Ctrl+S and the Menu key are the program's with the menu open, the report o
     await page.waitForSelector("html[data-state=ended]", { state: "attached" });
     await ctrlS("program ended");
     // The Menu key too, with the context menu some systems send after it.
-    await page.keyboard.press("ContextMenu");
+    await page.keyboard.press(kMenuKey);
     assert.equal(await page.evaluate(() => {
       const event = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
       document.body.dispatchEvent(event);

@@ -8,7 +8,7 @@ import { describe, test } from "node:test";
 
 import { kWaitMs } from "./browser.mjs";
 import {
-  expectPicture, nativePicture, openPage, siteDir, useSiteAndBrowser, waitForState,
+  expectPicture, lacks, nativePicture, openPage, siteDir, useSiteAndBrowser, waitForState,
 } from "./harness.mjs";
 import { hostileHost } from "./hostile_host.mjs";
 import { serveSite } from "./server.mjs";
@@ -237,7 +237,7 @@ describe("as an app", () => {
   // each, its start and its scope are the folder it is served from.
   for (const under of [undefined, "sub/dir"]) {
     test(`belongs to the folder it is served from (${under ? `/${under}/` : "the root"})`,
-      async () => {
+      { skip: lacks("cdp") }, async () => {
         const host = await serveSite(siteDir, { under });
         try {
           const { context, page } = await openPage(site.browser, host.url);

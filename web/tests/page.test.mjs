@@ -1,4 +1,4 @@
-// The web page as a user meets it: real headless Chromium on the site served statically,
+// The web page as a user meets it: a real browser of each engine on the site served statically,
 // pixels read back from the canvas and compared with the native program's.
 
 import assert from "node:assert/strict";
@@ -9,7 +9,8 @@ import { describe, test } from "node:test";
 import { gzipSync } from "node:zlib";
 
 import {
-  canvasPixels, expectPicture, layout, nativePicture, openPage, siteDir, startServer,
+  canvasPixels, expectPicture, kMenuKey, lacks, layout, nativePicture, openPage, siteDir,
+  startServer,
   useSiteAndBrowser, waitForState,
 } from "./harness.mjs";
 import { serveSite } from "./server.mjs";
@@ -34,7 +35,8 @@ describe("the picture", () => {
     { count: "3", press: "Enter" },
   ];
   for (const { count, press } of atOnce) {
-    test(`${count} at once (${press}) equals the native picture for the same clock`, async () => {
+    test(`${count} at once (${press}) equals the native picture for the same clock`,
+      { skip: lacks("clock") }, async () => {
       const { context, page } = await site.openPage({ clockAt: kClock });
       await page.fill("#Edit1", count);
       if (press === "click") await page.click("#Button3");
@@ -47,7 +49,8 @@ describe("the picture", () => {
 });
 
 describe("the gradual drawing", () => {
-  test("a target of 2 ticks twice, a second apart, then stops", async () => {
+  test("a target of 2 ticks twice, a second apart, then stops", { skip: lacks("clock") },
+    async () => {
     const { context, page } = await site.openPage({ clockAt: kClock });
     await page.fill("#Edit2", "2");
     await page.click("#Button4");
@@ -68,7 +71,7 @@ describe("the gradual drawing", () => {
 });
 
 describe("the error report", () => {
-  test("shows title, text and buttons; OK carries on", async () => {
+  test("shows title, text and buttons; OK carries on", { skip: lacks("clock") }, async () => {
     const { context, page } = await site.openPage({ clockAt: kClock });
     await page.click("#Button1");
     const before = await canvasPixels(page);
@@ -104,7 +107,8 @@ describe("the error report", () => {
     "the close box": (page) => page.click("#report .close"),
   };
   for (const [answer, give] of Object.entries(answers)) {
-    test(`${answer} ends the program: no more ticks, and a reload starts afresh`, async () => {
+    test(`${answer} ends the program: no more ticks, and a reload starts afresh`,
+      { skip: lacks("clock") }, async () => {
       const { context, page } = await site.openPage({ clockAt: kClock });
       await page.fill("#Edit2", "0"); // never stops by itself
       await page.click("#Button4");
@@ -132,12 +136,11 @@ describe("the error report", () => {
 
 describe("undo and redo", () => {
   test("Ctrl+Z, Ctrl+Y and the menu's items take the picture back and forth", async () => {
-    const { context, page } = await site.openPage({ clockAt: kClock });
+    const { context, page } = await site.openPage();
     await page.click("#Button1");
-    await page.fill("#Edit1", "3");
-    await page.click("#Button3");
+    await page.click("#Button1");
     await page.focus("#Button1");
-    const drawn = ["Button1Click", `tick=${kClock}`, "edit1=3", "Button3Click"];
+    const drawn = ["Button1Click", "Button1Click"];
     const heard = () => page.locator("#Image1-description").textContent();
 
     await page.keyboard.press("Control+z");
@@ -145,16 +148,16 @@ describe("undo and redo", () => {
     assert.equal(await heard(), "1 motýľ");
     await page.keyboard.press("Control+y");
     await expectPicture(assert, page, nativePicture(...drawn, "Undo", "Redo"), "Ctrl+Y");
-    assert.equal(await heard(), "4 motýle");
+    assert.equal(await heard(), "2 motýle");
 
     // The Menu key opens the menu at the picture's top-left corner; "s" is Späť's letter.
-    await page.keyboard.press("ContextMenu");
+    await page.keyboard.press(kMenuKey);
     const menu = page.locator("#picture-menu");
     await menu.waitFor({ state: "visible" });
     const menuBox = await menu.boundingBox();
     const pictureBox = await page.locator("#Image1").boundingBox();
     assert.deepEqual([menuBox.x, menuBox.y], [pictureBox.x, pictureBox.y]);
-    assert.equal(await page.getAttribute("[role=menuitem] >> nth=1", "aria-disabled"), "true",
+    assert.equal(await page.getAttribute("[data-item='1']", "aria-disabled"), "true",
       "nothing to redo");
     await page.keyboard.press("s");
     await menu.waitFor({ state: "hidden" });
@@ -167,7 +170,7 @@ describe("undo and redo", () => {
     await menu.waitFor({ state: "visible" });
     const opened = await menu.boundingBox();
     assert.deepEqual([opened.x, opened.y], [pictureBox.x + 40, pictureBox.y + 30]);
-    await page.getByRole("menuitem", { name: "Znova" }).click();
+    await page.locator("[data-item='1']").click(); // Znova
     await menu.waitFor({ state: "hidden" });
     await expectPicture(assert, page, nativePicture(...undone, "Redo"), "the menu's Znova");
     await context.close();
@@ -232,7 +235,8 @@ describe("the window", () => {
   });
 
   // A NUL in the field once cut the desktop report's message short.
-  test("a target holding a NUL is quoted whole in the report", async () => {
+  test("a target holding a NUL is quoted whole in the report", { skip: lacks("clock") },
+    async () => {
     const { context, page } = await site.openPage({ clockAt: kClock });
     await page.evaluate(() => {
       document.getElementById("Edit2").value = "12\u000034";
@@ -245,7 +249,8 @@ describe("the window", () => {
     await context.close();
   });
 
-  test("Edit1 refuses letters typed and pasted; Edit2 takes any text; no line breaks", async () => {
+  test("Edit1 refuses letters typed and pasted; Edit2 takes any text; no line breaks",
+    { skip: lacks("permissions") }, async () => {
     const { context, page } = await site.openPage({
       contextOptions: { permissions: ["clipboard-read", "clipboard-write"] },
     });
@@ -273,7 +278,7 @@ describe("the window", () => {
 });
 
 describe("the site", () => {
-  test("works offline after one visit", async () => {
+  test("works offline after one visit", { skip: lacks("routes") }, async () => {
     const own = await startServer();
     try {
       const { context, page } = await openPage(site.browser, own.url);

@@ -11,7 +11,9 @@ import { describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { decodePng, encodePng } from "./png.mjs";
-import { expectPicture, kHeight, kWidth, nativePicture, useSiteAndBrowser } from "./harness.mjs";
+import {
+  expectPicture, kHeight, kWidth, lacks, nativePicture, useSiteAndBrowser,
+} from "./harness.mjs";
 
 const kClock = 3000000000;
 const checker = join(dirname(fileURLToPath(import.meta.url)), "../../testing/printed_page.py");
@@ -80,7 +82,7 @@ describe("printing", () => {
   // Chromium's PDF carries the picture's own pixels and leaves scaling to the printer; what
   // the print preview and a printer that takes a raster show is the print media as drawn.
   test("the print media shows the picture scaled by the nearest pixel, never smoothed",
-    async () => {
+    { skip: lacks("media") }, async () => {
       const { context, page } = await site.openPage({ clockAt: kClock, beforeLoad: withPrintStub,
         contextOptions: { deviceScaleFactor: 1 } });
       await drawAFew(page);

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
 import {
-  expectPicture, kHeight, kWidth, layout, nativePicture, useSiteAndBrowser,
+  expectPicture, kHeight, kWidth, lacks, layout, nativePicture, useSiteAndBrowser,
 } from "./harness.mjs";
 import { decodePng } from "./png.mjs";
 
@@ -36,8 +36,12 @@ async function shownPicture(page, scale) {
     const reach = whole ? 0 : Math.ceil(1 / scale);
     let wrong = 0;
     let first = null;
-    for (let y = reach; y < height - reach; ++y) {
-      for (let x = reach; x < width - reach; ++x) {
+    // A screenshot's box may also reach past the picture's last device pixel (Firefox's
+    // does): what lies beyond is not the picture's.
+    const right = Math.min(width, Math.floor(canvas.width * scale)) - reach;
+    const bottom = Math.min(height, Math.floor(canvas.height * scale)) - reach;
+    for (let y = reach; y < bottom; ++y) {
+      for (let x = reach; x < right; ++x) {
         const colour = shown[y * width + x];
         const sx = Math.floor(x / scale);
         const sy = Math.floor(y / scale);
@@ -111,6 +115,9 @@ async function horizontalOverflow(page) {
     document.documentElement.clientWidth);
 }
 
+// The viewport's width less any scrollbar that takes room from the page.
+const layoutWidth = (page) => page.evaluate(() => document.documentElement.clientWidth);
+
 describe("at any pixel ratio", () => {
   for (const ratio of [0.67, 0.9, 1, 1.25, 1.5, 1.75, 2, 3]) {
     test(`${ratio}: the picture fills its ${kWidth} × ${kHeight} box exactly, crisp, ` +
@@ -155,11 +162,13 @@ describe("a window too narrow for the whole window", () => {
       assert.equal(await horizontalOverflow(page), 0, "nothing to pan to sideways");
 
       // The picture takes the client area's width, 8 pixels in from each side of the window,
-      // which is 8 pixels in from the viewport's.
+      // which is 8 pixels in from the viewport's (less a scrollbar where the engine's takes
+      // room: Firefox's does).
+      const room = await layoutWidth(page);
       const client = await page.locator(".client").boundingBox();
       const picture = await page.locator("#Image1").boundingBox();
-      assert.deepEqual([client.x, client.width], [8, width - 16]);
-      assert.deepEqual([picture.x - client.x, picture.width], [8, width - 32]);
+      assert.deepEqual([client.x, client.width], [8, room - 16]);
+      assert.deepEqual([picture.x - client.x, picture.width], [8, room - 32]);
       assert.ok(Math.abs(picture.height - (picture.width * kHeight) / kWidth) <= 1,
         `${picture.width} × ${picture.height}`);
 
@@ -172,26 +181,28 @@ describe("a window too narrow for the whole window", () => {
         assert.deepEqual([box.width, box.height], kSizes[id], id);
       }
 
-      await page.tap("#Button1");
+      // A tap where the driver can send one (touch.test.mjs says where it cannot).
+      const tap = (selector) => (lacks("touch") ? page.click(selector) : page.tap(selector));
+      await tap("#Button1");
       await expectPicture(assert, page, nativePicture("Button1Click"), "one tap, one butterfly");
-      await page.tap("#Button1");
+      await tap("#Button1");
       await expectPicture(assert, page, nativePicture("Button1Click", "Button1Click"),
         "a second tap, a second butterfly");
       await drawSome(page);
       await expectCrisp(page, ratio, picture.width);
 
       await page.fill("#Edit1", "");
-      await page.tap("#Button3");
+      await tap("#Button3");
       const report = page.locator("#report");
       await report.waitFor({ state: "visible" });
       const box = await report.boundingBox();
       assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width &&
         box.y + box.height <= height, `the report at ${JSON.stringify(box)}`);
-      assert.ok(Math.abs(box.x - (width - box.x - box.width)) <= 1, "centred across");
+      assert.ok(Math.abs(box.x - (room - box.x - box.width)) <= 1, "centred across");
       assert.ok(Math.abs(box.y - (height - box.y - box.height)) <= 1, "centred down");
       for (const [id, target] of Object.entries(await boxes(page, "#report button")))
         assert.ok(target.width >= 24 && target.height >= 24, `${id}: ${JSON.stringify(target)}`);
-      await page.tap("#report-ok");
+      await tap("#report-ok");
       await report.waitFor({ state: "hidden" });
       await context.close();
     });
@@ -208,7 +219,8 @@ describe("a window too narrow for the whole window", () => {
       const { Image1: picture, ...others } = found;
       assert.deepEqual(rows(others), kRows, `${width}: read in rows`);
       const client = await page.locator(".client").boundingBox();
-      if (width >= 886) {
+      const room = await layoutWidth(page);
+      if (room >= 886) {
         assert.deepEqual([client.x, client.y, client.width, client.height],
           [17, 45, layout.width, layout.height]);
         for (const [id, box] of Object.entries(found)) {
@@ -217,7 +229,7 @@ describe("a window too narrow for the whole window", () => {
             [place.x, place.y, place.width, place.height], `${width}: ${id}`);
         }
       } else {
-        assert.equal(picture.width, width - 32, `${width}: the picture's width`);
+        assert.equal(picture.width, room - 32, `${width}: the picture's width`);
       }
     }
     await context.close();
@@ -329,7 +341,7 @@ describe("the picture's edge", () => {
   ];
   for (const { name, media, framed, white } of modes) {
     test(`in ${name}: ${framed ? "a one-pixel frame in the system's text colour" : "no frame"}` +
-      " outside the picture", async () => {
+      " outside the picture", { skip: media && lacks("media") }, async () => {
       const { context, page } = await site.openPage({
         contextOptions: { deviceScaleFactor: 1 },
         // As a user's style sheet or theme might make it.

@@ -8,7 +8,9 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { kWaitMs } from "./browser.mjs";
-import { expectPicture, nativePicture, useSiteAndBrowser, waitForState } from "./harness.mjs";
+import {
+  expectPicture, lacks, nativePicture, useSiteAndBrowser, waitForState,
+} from "./harness.mjs";
 
 const site = useSiteAndBrowser();
 
@@ -31,7 +33,7 @@ function pageTasks(trace, origin) {
 }
 
 test(`from navigation until the warm-up has ended, no task computes for more than ${kLongTaskMs} ms`,
-  async (t) => {
+  { skip: lacks("cdp") }, async (t) => {
     const context = await site.browser.newContext();
     context.setDefaultTimeout(kWaitMs);
     const page = await context.newPage();

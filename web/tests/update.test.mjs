@@ -13,7 +13,7 @@ import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 
-import { launchBrowser, siteDir, waitForState } from "./harness.mjs";
+import { lacks, launchBrowser, siteDir, waitForState } from "./harness.mjs";
 import { hostileHost } from "./hostile_host.mjs";
 import { kWaitMs } from "./browser.mjs";
 
@@ -163,7 +163,8 @@ describe("a new version", () => {
     });
   });
 
-  test("arriving while the page is open is announced, and its button loads it", async () => {
+  test("arriving while the page is open is announced, and its button loads it",
+    { skip: lacks("responseBodies") }, async () => {
     await withHost(async (host, context) => {
       host.publish(v1.dir);
       const open = await visit(context, host.url);

@@ -9,6 +9,7 @@
 #include "program/contrast.h"
 #include "program/layout.h"
 #include "program/page_texts.h"
+#include "program/picture_commands.h"
 #include "program/report.h"
 #include "program/window.h"
 
@@ -148,6 +149,15 @@ EMSCRIPTEN_KEEPALIVE int KeyPressed(const char* key, const char* code, int ctrl,
 // The picture was right-clicked: 1 when its menu is shown (at the pointer).
 EMSCRIPTEN_KEEPALIVE int PictureMenuRequested() {
     return Program().PictureMenuRequested() ? 1 : 0;
+}
+
+// How long a finger is held still on the picture to open its menu (milliseconds), and how
+// far it may stray meanwhile (CSS pixels).
+EMSCRIPTEN_KEEPALIVE std::int32_t LongPressMilliseconds() {
+    return program::kLongPressMilliseconds;
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t LongPressSlop() {
+    return program::kLongPressSlop;
 }
 
 // The picture's menu has closed with its item `item` chosen (in menu order), or none (-1).

@@ -92,6 +92,13 @@ struct PicturePoint {
 // the picture's top-left corner, on every front end.
 inline constexpr PicturePoint kKeyboardMenuAt{0, 0};
 
+// A finger held on the picture this long opens the picture's menu where it rests, as the
+// right button does: a touch screen has no right button and often no keyboard.
+inline constexpr std::int32_t kLongPressMilliseconds = 500;
+// How far, in CSS pixels, a held finger may stray and still count as held still; one that
+// strays farther scrolls or drags, and opens nothing.
+inline constexpr std::int32_t kLongPressSlop = 10;
+
 // Keys the program has a meaning for; every other key is Other.
 enum class KeyName : std::uint8_t { Other, Letter, Enter, Menu, F10 };
 
