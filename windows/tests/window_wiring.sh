@@ -163,19 +163,24 @@ check_reports_wait_for_the_save_dialog() {
     log "three ticks while the save dialog is open: no report, Form1 disabled"
     xdotool key --window "$dialog" Escape
     wait_for 20 eval '! dialog_shown >/dev/null' || fail "Escape left the dialog open"
+    # Back in Edit2, which still holds the user's unfinished "x": the report waits for them.
+    wait_focus "Koľko motýľov postupne"
+    sleep 2.5
+    [ -z "$(window_named butterflies)" ] || fail "a report opened while Edit2 was being mended"
+    xdotool key Tab
     wait_for 20 eval '[ -n "$(window_named butterflies)" ]' ||
-        fail "the held report did not show once the dialog closed"
+        fail "the report that waited did not show once the user left Edit2"
     [ "$(probe_says input)" = disabled ] || fail "Form1 takes input behind the report"
     # Ticks go on behind the report too.
     xdotool windowmove "$(window_named butterflies)" 0 800
     capture_picture "$work/before.png"
     wait_for 20 eval 'capture_picture "$work/now.png" && ! cmp -s "$work/before.png" "$work/now.png"' ||
         fail "no butterfly came while the report was open"
-    xdotool key Return # OK
+    xdotool key Return # OK, the report's quiet start long over
     wait_for 20 eval '[ -z "$(window_named butterflies)" ]' || fail "OK left the report open"
-    wait_focus "Koľko motýľov postupne"
+    wait_focus "Motýľ"
     [ "$(probe_says input)" = enabled ] || fail "Form1 takes no input after the report"
-    log "the report shows once the dialog has closed, ticks go on behind it, then the focus is back in Edit2"
+    log "the report waits through the dialog and the mending of Edit2, ticks go on behind it, then the focus is back"
 }
 
 start_window
