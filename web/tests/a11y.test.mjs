@@ -240,6 +240,11 @@ describe("a gradual run with a bad target", () => {
     await page.click("#Button4");
     await page.clock.runFor(1000);
     await report.waitFor({ state: "visible" });
+    // Nobody asked for it just then: for 0.6 s it takes no key, its buttons disabled.
+    assert.equal(await page.locator("#report-ok").isDisabled(), true, "OK disabled at first");
+    await page.keyboard.press("Escape");
+    assert.equal(await report.isVisible(), true, "an early Escape answers nothing");
+    await page.clock.runFor(600);
     await page.click("#report-ok");
     await report.waitFor({ state: "hidden" });
 
@@ -275,7 +280,8 @@ describe("a gradual run with a bad target", () => {
       await page.keyboard.type("-");
       await page.clock.runFor(3000);
       assert.equal(await report.isVisible(), false, "no box takes the next key typed");
-      await page.keyboard.press("Tab");
+      // Tab would take the focus out of the page after the last field, which waits too.
+      await page.click("#Label1");
       await page.clock.runFor(1000);
       await report.waitFor({ state: "visible" });
       assert.match(await page.locator("#report-text").textContent(), /^"-" is an invalid integer/);

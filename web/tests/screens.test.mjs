@@ -344,12 +344,14 @@ describe("the picture's edge", () => {
       " outside the picture", { skip: media && lacks("media") }, async () => {
       const { context, page } = await site.openPage({
         contextOptions: { deviceScaleFactor: 1 },
-        // As a user's style sheet or theme might make it.
-        beforeLoad: white ? (ctx) => ctx.route("**/style.css", async (route) => {
-          const response = await route.fetch();
-          await route.fulfill({ response,
-            body: `${await response.text()}\n.window { background: #fff; }` });
-        }) : undefined,
+        // As a user's style sheet or theme might make it: the page's own style sheet is
+        // checked against its hash, so the rule comes apart from it.
+        beforeLoad: white ? (ctx) => ctx.addInitScript(() =>
+          document.addEventListener("DOMContentLoaded", () => {
+            const user = document.createElement("style");
+            user.textContent = ".window { background: #fff; }";
+            document.head.append(user);
+          })) : undefined,
       });
       // Set once the page runs: it must follow a change of setting.
       if (media) await page.emulateMedia(media);
