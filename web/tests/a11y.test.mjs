@@ -236,7 +236,10 @@ describe("a gradual run with a bad target", () => {
   test("reports once, lets the user mend the target, then stops at it", async () => {
     const { context, page } = await site.openPage({ clockAt: kClock });
     const report = page.locator("#report");
-    await page.fill("#Edit2", "päť");
+    // Set without keys: some engines' fill types, and typing puts a tick's report off by 2 s.
+    await page.evaluate(() => {
+      document.getElementById("Edit2").value = "päť";
+    });
     await page.click("#Button4");
     await page.clock.runFor(1000);
     await report.waitFor({ state: "visible" });

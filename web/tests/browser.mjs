@@ -25,6 +25,8 @@ const lacking = {
       "which a driver's script is not",
     media: "playwright-core's WebDriver BiDi driver emulates no media (print, more contrast, " +
       "forced colours)",
+    scriptErrors: "Firefox's WebDriver BiDi hands over the browser's own loading messages " +
+      "(a blocked type, an integrity or font failure) as the page's errors",
   },
   webkit: {
     cdp: "WebKit speaks no Chrome DevTools Protocol",

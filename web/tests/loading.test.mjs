@@ -78,7 +78,8 @@ describe("a file that fails to load", () => {
         // Nothing else to press meanwhile: the controls are out of reach.
         assert.equal(await page.locator(".client").evaluate((e) => e.inert), true);
         // The page's own scripts never throw on the way: only the broken file may.
-        assert.deepEqual(errors.filter((e) => e.name !== "SyntaxError").map(String), []);
+        if (!lacks("scriptErrors"))
+          assert.deepEqual(errors.filter((e) => e.name !== "SyntaxError").map(String), []);
 
         await context.unroute(pattern);
         await page.getByRole("button", { name: "Skúsiť znova" }).click();
@@ -126,7 +127,7 @@ describe("a file the program runs without", () => {
       assert.equal(await page.locator("#load-failure").isVisible(), false);
       await expectPicture(assert, page, nativePicture("Button1Click", "Button1Click"),
         "both clicks drew");
-      assert.deepEqual(errors.map(String), []);
+      if (!lacks("scriptErrors")) assert.deepEqual(errors.map(String), []);
       await context.close();
     });
   }

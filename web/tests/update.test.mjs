@@ -259,7 +259,8 @@ describe("tabs of three versions", () => {
   // third tab's worker may still be installing or activating, and the second's going, when the
   // first tab reloads. Repeated: which of them is where varies from run to run.
   for (const run of [1, 2, 3, 4, 5, 6]) {
-    test(`reloading the oldest tab gets the newest version at once (run ${run})`, async () => {
+    test(`reloading the oldest tab gets the newest version at once (run ${run})`,
+      { skip: lacks("responseBodies") }, async () => {
       await withHost(async (host, context) => {
         host.publish(v1.dir);
         const a = await visit(context, host.url);
