@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ const char* Name(Event e) {
                                "AnsweredOther"};
     return names[static_cast<std::size_t>(e)];
 }
+
+} // namespace
+
+namespace program {
+// How the table's cases read in a test's name and its failures.
+void PrintTo(Open o, std::ostream* os) {
+    *os << Name(o);
+}
+void PrintTo(Event e, std::ostream* os) {
+    *os << Name(e);
+}
+} // namespace program
+
+namespace {
 
 constexpr std::array kStates{Open::Nothing, Open::Menu,       Open::Report,
                              Open::Message, Open::SaveDialog, Open::Writing,

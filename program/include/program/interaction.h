@@ -136,7 +136,7 @@ public:
     // a tick's report gives way to a newer tick's, which reads the target as it is now.
     void Hold(WaitingReport report);
     bool Holding() const noexcept { return held_.has_value(); }
-    // Drops a waiting tick's report: the target converts now.
+    // Drops a waiting tick's report: a newer tick has read the target anew.
     void DropHeldTarget();
     // Takes the waiting report out.
     std::optional<WaitingReport> TakeHeld() { return std::exchange(held_, std::nullopt); }
