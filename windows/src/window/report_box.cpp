@@ -1,5 +1,7 @@
 #include "window/report_box.h"
 
+#include <string_view>
+
 namespace {
 
 // The box being shown quietly; one at a time, on the window's thread.
@@ -30,8 +32,14 @@ void CALLBACK QuietOver(HWND box, UINT, UINT_PTR id, DWORD) {
     if (const HWND ok = GetDlgItem(box, IDOK)) SetFocus(ok);
 }
 
+// Whether `window` is a dialog box of the system's, as the message box is.
+bool IsDialogBox(HWND window) {
+    wchar_t name[8] = {};
+    return GetClassNameW(window, name, 8) > 0 && std::wstring_view(name) == L"#32770";
+}
+
 LRESULT CALLBACK OnCreated(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE && !quiet.box) {
+    if (code == HCBT_ACTIVATE && !quiet.box && IsDialogBox(reinterpret_cast<HWND>(wParam))) {
         quiet.box = reinterpret_cast<HWND>(wParam);
         quiet.until = GetTickCount() + quiet.quietMs;
         SetButtonsEnabled(quiet.box, false);
