@@ -3,7 +3,9 @@
 //
 // Usage: accessible_probe tree    one line per child window in window order:
 //                                 ROLE <tab> NAME <tab> DESCRIPTION
-//        accessible_probe focus   the name of the control that has the keyboard focus
+//        accessible_probe focus   the name of the control that has the keyboard focus and
+//                                 takes input, in Form1 or in a box Form1 owns (the
+//                                 report's buttons, once its quiet start is over)
 //        accessible_probe focus-text
 //                                 the text of the control that has the keyboard focus
 //        accessible_probe input   "enabled" when Form1 takes input, else "disabled"
@@ -99,12 +101,15 @@ int Tree(HWND form) {
     return 0;
 }
 
-// The control of Form1 that has the keyboard focus; nullptr, said on stderr, for none.
+// The control of Form1, or of a box Form1 owns, that has the keyboard focus; nullptr, said on
+// stderr, for none.
 HWND FocusedControl(HWND form) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info) || !info.hwndFocus ||
-        GetParent(info.hwndFocus) != form) {
+    const HWND parent = GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info)
+                            ? GetParent(info.hwndFocus)
+                            : nullptr;
+    if (!info.hwndFocus || !parent || (parent != form && GetWindow(parent, GW_OWNER) != form)) {
         std::fputs("no control of Form1 has the focus\n", stderr);
         return nullptr;
     }
@@ -114,6 +119,10 @@ HWND FocusedControl(HWND form) {
 int Focus(HWND form) {
     const HWND focus = FocusedControl(form);
     if (!focus) return 1;
+    if (!IsWindowEnabled(focus)) {
+        std::fputs("the focused control takes no input\n", stderr);
+        return 1;
+    }
     const Accessible object(focus);
     if (!object) return 1;
     Print(object.Name() + "\n");

@@ -164,7 +164,7 @@ check_bad_target_can_be_mended() {
     local box
     box=$(window_named butterflies)
     xdotool windowfocus --sync "$box"
-    sleep 0.7 # a tick's report takes no key for its first 0.6 s
+    wait_focus OK # a tick's report takes no key until its quiet start gives OK the focus
     xdotool key Return
     wait_for 20 eval '! report_shown' || fail "OK left the report open"
     local start deadline=$((SECONDS + 20))

@@ -172,11 +172,17 @@ check_reports_wait_for_the_save_dialog() {
         fail "the report that waited did not show once the user left Edit2"
     [ "$(probe_says input)" = disabled ] || fail "Form1 takes input behind the report"
     # Ticks go on behind the report too.
-    xdotool windowmove "$(window_named butterflies)" 0 800
+    local report
+    report=$(window_named butterflies)
+    xdotool windowmove "$report" 0 800
     capture_picture "$work/before.png"
     wait_for 20 eval 'capture_picture "$work/now.png" && ! cmp -s "$work/before.png" "$work/now.png"' ||
         fail "no butterfly came while the report was open"
-    xdotool key Return # OK, the report's quiet start long over
+    # The box's quiet start ends by giving OK the focus; the key goes to the box, wherever
+    # the pointer is.
+    xdotool windowfocus --sync "$report"
+    wait_focus OK
+    xdotool key Return
     wait_for 20 eval '[ -z "$(window_named butterflies)" ]' || fail "OK left the report open"
     wait_focus "Motýľ"
     [ "$(probe_says input)" = enabled ] || fail "Form1 takes no input after the report"
