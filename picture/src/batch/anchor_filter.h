@@ -32,6 +32,12 @@ public:
         return bits_.Test(X - anchors_.X0, Y - anchors_.Y0);
     }
 
+    // Bit (X - X0, Y - Y0) is MayShow(X, Y). Requires Built().
+    const RowBits& Bits() const noexcept {
+        assert(Built());
+        return bits_;
+    }
+
 private:
     AnchorRange anchors_;
     RowBits bits_; // bit (X - X0, Y - Y0)

@@ -5,6 +5,7 @@
 #include "back_to_front.h"
 #include "figure/butterfly_colours.h"
 #include "figure/stamp.h"
+#include "marked_scan.h"
 #include "picture/butterfly.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ namespace {
 
 using detail::AnchorRange;
 using detail::BackToFrontPainter;
+using detail::RowBits;
 
 constexpr int kDraws = 6; // random numbers per butterfly: anchor x, y, four colours
 
@@ -54,6 +56,12 @@ public:
     ButterflyColours Colours(std::size_t k) const noexcept {
         return ButterflyColours::FromOutputs(Draw(k, 2), Draw(k, 3), Draw(k, 4), Draw(k, 5));
     }
+    // Of butterflies 0 .. end - 1, the last whose anchor is set in `marked` (bit X + D, Y + D);
+    // -1 when none is.
+    std::ptrdiff_t LastMarked(std::ptrdiff_t end, const RowBits& marked,
+                              mt19937::Lanes lanes) const noexcept {
+        return detail::LastMarked(raw_, end, w_, h_, marked, lanes);
+    }
 
 private:
     std::uint32_t Draw(std::size_t k, std::size_t i) const noexcept {
@@ -65,11 +73,18 @@ private:
 };
 
 // The group step: its butterflies from the last to the first, until nothing is left to
-// claim.
-void PaintGroup(BackToFrontPainter& painter, const GroupNumbers& group) {
-    for (std::size_t k = group.Count(); k-- > 0 && !painter.Done();) {
-        const TPoint a = group.Anchor(k);
-        if (painter.MayShow(a.X, a.Y)) painter.PaintBehind(a.X, a.Y, group.Colours(k));
+// claim. Late in a batch nearly all are hidden: the scan skips to the next whose anchor is
+// still marked, a vector of butterflies at a time.
+void PaintGroup(BackToFrontPainter& painter, const GroupNumbers& group, mt19937::Lanes lanes) {
+    for (std::ptrdiff_t k = static_cast<std::ptrdiff_t>(group.Count()); k > 0 && !painter.Done();) {
+        if (const RowBits* marked = painter.LateAnchors())
+            k = group.LastMarked(k, *marked, lanes);
+        else
+            --k;
+        if (k < 0) return;
+        const TPoint a = group.Anchor(static_cast<std::size_t>(k));
+        if (painter.MayShow(a.X, a.Y))
+            painter.PaintBehind(a.X, a.Y, group.Colours(static_cast<std::size_t>(k)));
     }
 }
 
@@ -114,7 +129,7 @@ void DrawAtOnceWith(mt19937::Lanes lanes, TCanvas& canvas, TRandom& rng, std::in
             const TPoint a = group.Anchor(last);
             stamp.LeaveState(canvas, a.X, a.Y, group.Colours(last));
         }
-        PaintGroup(painter, group);
+        PaintGroup(painter, group, lanes);
         if (painter.Done()) break;
         end = begin;
     }

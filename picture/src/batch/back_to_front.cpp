@@ -51,12 +51,16 @@ BackToFrontPainter::BackToFrontPainter(TCanvas& canvas, const ButterflyStamp& st
            ButterflyStamp::CanPaintAt(anchors.X1, anchors.Y1));
 }
 
-bool BackToFrontPainter::MayShow(std::int32_t X, std::int32_t Y) {
-    assert(anchors_.Contains(X, Y));
+const RowBits* BackToFrontPainter::LateAnchors() {
     const std::int64_t left = claims_.Unclaimed();
     if (left < kFilterBelow && (!filter_.Built() || left * 2 <= filter_.BuiltFor()))
         filter_.Rebuild(claims_, stamp_);
-    if (filter_.Built()) return filter_.MayShow(X, Y);
+    return filter_.Built() ? &filter_.Bits() : nullptr;
+}
+
+bool BackToFrontPainter::MayShow(std::int32_t X, std::int32_t Y) {
+    assert(anchors_.Contains(X, Y));
+    if (LateAnchors()) return filter_.MayShow(X, Y);
     const TRect box = stamp_.Box();
     const TRect seen =
         Intersect({X + box.Left, Y + box.Top, X + box.Right, Y + box.Bottom}, canvas_.Bounds());
@@ -71,20 +75,32 @@ void BackToFrontPainter::PaintBehind(std::int32_t X, std::int32_t Y,
     const TRect box = stamp_.Box();
     const std::int32_t first = std::max(0, -(Y + box.Top));
     const std::int32_t last = std::min(box.Bottom - box.Top, height - (Y + box.Top));
-    for (std::int32_t i = first; i < last; ++i) {
-        const auto* begin = stamp_.RowBegin(i);
-        const auto* end = stamp_.RowEnd(i);
-        if (begin == end) continue;
-        // Late in a batch most rows of a butterfly that may show are covered already: one test
-        // of the row's whole extent (its runs are sorted) skips them.
-        const std::int32_t y = Y + box.Top + i;
-        const std::int32_t left = std::max(0, X + begin->X0);
-        const std::int32_t right = std::min(width, X + (end - 1)->X1);
-        if (left >= right || claims_.RunClaimed(y, left, right)) continue;
-        for (const auto* r = begin; r != end; ++r) {
-            const std::int32_t x0 = std::max(0, X + r->X0), x1 = std::min(width, X + r->X1);
-            if (x0 < x1)
-                claims_.ClaimRun(canvas_, y, x0, x1, ink[static_cast<std::size_t>(r->Part)]);
+    const std::int32_t boxLeft = std::max(0, X + box.Left);
+    const std::int32_t boxRight = std::min(width, X + box.Right);
+    if (first >= last || boxLeft >= boxRight) return;
+    // Late in a batch most of a butterfly that may show is covered already. A band of rows
+    // within one row of tiles, all claimed across the butterfly's width, is skipped whole;
+    // then a row whose whole extent is claimed (its runs are sorted) is skipped with one test.
+    for (std::int32_t i = first; i < last;) {
+        const std::int32_t top = Y + box.Top + i;
+        const std::int32_t bandEnd = std::min(last, i + ClaimMap::kTile - top % ClaimMap::kTile);
+        if (claims_.TilesClaimed({boxLeft, top, boxRight, Y + box.Top + bandEnd})) {
+            i = bandEnd;
+            continue;
+        }
+        for (; i < bandEnd; ++i) {
+            const auto* begin = stamp_.RowBegin(i);
+            const auto* end = stamp_.RowEnd(i);
+            if (begin == end) continue;
+            const std::int32_t y = Y + box.Top + i;
+            const std::int32_t left = std::max(0, X + begin->X0);
+            const std::int32_t right = std::min(width, X + (end - 1)->X1);
+            if (left >= right || claims_.RunClaimed(y, left, right)) continue;
+            for (const auto* r = begin; r != end; ++r) {
+                const std::int32_t x0 = std::max(0, X + r->X0), x1 = std::min(width, X + r->X1);
+                if (x0 < x1)
+                    claims_.ClaimRun(canvas_, y, x0, x1, ink[static_cast<std::size_t>(r->Part)]);
+            }
         }
     }
 }

@@ -28,6 +28,10 @@ public:
     // when it may show. Requires (X, Y) in the range.
     bool MayShow(std::int32_t X, std::int32_t Y);
 
+    // Late in a batch, the anchors (X - X0, Y - Y0 of the range) whose butterfly may show, up
+    // to date: an unmarked one is hidden. Early in a batch, nullptr.
+    const RowBits* LateAnchors();
+
     // Paints the butterfly at (X, Y), earlier in the batch than every one painted so far,
     // where it still shows, and claims those pixels. Requires (X, Y) in the range.
     void PaintBehind(std::int32_t X, std::int32_t Y, const ButterflyColours& colours);

@@ -1,0 +1,92 @@
+#pragma once
+// The marked-anchor scan written once over a vector of N words; each file that includes it
+// compiles it for its own instruction set. Internal linkage only, as for the rewind's kernel.
+
+#include "picture/random.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace picture::detail {
+namespace {
+
+constexpr int kDrawsPerButterfly = 6;
+
+// The filter's bits as one run of words: cell (col, row) is bit i % 64 of word i / 64, with
+// i = row * stride + col.
+struct MarkedWords {
+    const std::uint64_t* words;
+    std::uint32_t stride; // bits per row
+};
+
+inline bool IsMarked(const MarkedWords& m, std::uint32_t col, std::uint32_t row) noexcept {
+    const std::uint32_t i = row * m.stride + col;
+    return (m.words[i >> 6] >> (i & 63) & 1u) != 0;
+}
+
+inline bool ScalarMarked(const std::uint32_t* raw, std::ptrdiff_t k, std::int32_t W, std::int32_t H,
+                         const MarkedWords& m) noexcept {
+    const std::uint32_t* b = raw + k * kDrawsPerButterfly;
+    return IsMarked(m, static_cast<std::uint32_t>(TRandom::Scale(TRandom::Temper(b[0]), W)),
+                    static_cast<std::uint32_t>(TRandom::Scale(TRandom::Temper(b[1]), H)));
+}
+
+template <class V> V TemperLanes(V y) noexcept {
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    y ^= y >> 18;
+    return y;
+}
+
+// floor(u * n / 2^32) in 32-bit lanes, for n < 2^16: with u = hi * 2^16 + lo it is
+// floor((hi * n + floor(lo * n / 2^16)) / 2^16), and no product or sum leaves 32 bits.
+template <class V> V ScaleLanes(V u, std::uint32_t n) noexcept {
+    return ((u >> 16) * n + (((u & 0xFFFFu) * n) >> 16)) >> 16;
+}
+
+// 1. Read the anchor words of the vector's butterflies (gather(raw, lane) gives lane's pair).
+// 2. Temper and scale them to cells, all lanes at once.
+// 3. Test each lane's bit; the first vector from the end with one set gives the answer.
+template <class V, class Gather, class Test>
+std::ptrdiff_t LastMarkedLanes(const std::uint32_t* raw, std::ptrdiff_t end, std::int32_t W,
+                               std::int32_t H, const MarkedWords& m, Gather gather,
+                               Test test) noexcept {
+    constexpr int N = sizeof(V) / sizeof(std::uint32_t);
+    std::ptrdiff_t k = end;
+    for (; k >= N; k -= N) {
+        V x, y;
+        gather(raw + (k - N) * kDrawsPerButterfly, x, y);
+        const V col = ScaleLanes(TemperLanes(x), static_cast<std::uint32_t>(W));
+        const V row = ScaleLanes(TemperLanes(y), static_cast<std::uint32_t>(H));
+        if (const unsigned hits = test(m, col, row)) return k - N + (31 - std::countl_zero(hits));
+    }
+    while (k-- > 0)
+        if (ScalarMarked(raw, k, W, H, m)) return k;
+    return -1;
+}
+
+template <class V> void GatherPairs(const std::uint32_t* b, V& x, V& y) noexcept {
+    constexpr int N = sizeof(V) / sizeof(std::uint32_t);
+    for (int j = 0; j < N; ++j) {
+        x[j] = b[j * kDrawsPerButterfly];
+        y[j] = b[j * kDrawsPerButterfly + 1];
+    }
+}
+
+template <class V> unsigned TestLanes(const MarkedWords& m, V col, V row) noexcept {
+    constexpr int N = sizeof(V) / sizeof(std::uint32_t);
+    const V i = row * m.stride + col;
+    unsigned hits = 0;
+    for (int j = 0; j < N; ++j)
+        hits |= static_cast<unsigned>(m.words[i[j] >> 6] >> (i[j] & 63) & 1u) << j;
+    return hits;
+}
+
+using Four = std::uint32_t __attribute__((vector_size(16)));
+using Eight = std::uint32_t __attribute__((vector_size(32)));
+
+} // namespace
+} // namespace picture::detail
