@@ -13,11 +13,25 @@ static_assert(std::endian::native == std::endian::little);
 std::ptrdiff_t LastMarkedEightLanes(const std::uint32_t* raw, std::ptrdiff_t end, std::int32_t W,
                                     std::int32_t H, const std::uint64_t* words,
                                     std::uint32_t stride) noexcept {
-    const __m256i pairs = _mm256_setr_epi32(0, 6, 12, 18, 24, 30, 36, 42);
-    const auto gather = [&](const std::uint32_t* b, Eight& x, Eight& y) {
-        const auto* base = reinterpret_cast<const int*>(b);
-        x = reinterpret_cast<Eight>(_mm256_i32gather_epi32(base, pairs, 4));
-        y = reinterpret_cast<Eight>(_mm256_i32gather_epi32(base + 1, pairs, 4));
+    // Each butterfly's anchor words x and y are one 64-bit pair, pairs 3k of the group: the
+    // eight pairs come from six plain loads, two blends and a permute per four.
+    const auto gather = [](const std::uint32_t* b, Eight& x, Eight& y) {
+        const auto load = [b](int v) {
+            return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b) + v);
+        };
+        // Pairs 0, 3 of v, 6 of v + 1 (its third), 9 of v + 2 (its second), then in order.
+        const auto four = [&](int v) {
+            const __m256i t = _mm256_blend_epi32(_mm256_blend_epi32(load(v), load(v + 1), 0x30),
+                                                 load(v + 2), 0x0C);
+            return _mm256_permute4x64_epi64(t, _MM_SHUFFLE(1, 2, 3, 0));
+        };
+        const __m256 low = _mm256_castsi256_ps(four(0)), high = _mm256_castsi256_ps(four(3));
+        const auto ordered = [](__m256 v) {
+            return reinterpret_cast<Eight>(
+                _mm256_permute4x64_epi64(_mm256_castps_si256(v), _MM_SHUFFLE(3, 1, 2, 0)));
+        };
+        x = ordered(_mm256_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)));
+        y = ordered(_mm256_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1)));
     };
     // Bit i of the grid is bit i % 32 of its i / 32nd 32-bit word (the words are little-endian).
     const auto test = [](const MarkedWords& m, Eight col, Eight row) {
