@@ -209,11 +209,22 @@ function wireEvents() {
       (address) => program._CaptionColour(address, forced, more, background, systemText)));
 }
 
+// Lets the page answer input and paint before going on. The program's first calls are slow
+// (the engine compiles each function as it is first called), so the start is cut in steps
+// that each stay well within a frame's budget of 50 ms.
+function nextTask() {
+  return globalThis.scheduler?.yield?.() ?? new Promise((resolve) => setTimeout(resolve));
+}
+
 async function start() {
   program = await loadProgram(view);
   if (!program) return; // the window says which file failed and why
+  await nextTask();
   wireEvents();
-  call(() => program._FormCreate());
+  await nextTask();
+  program._FormCreate();
+  await nextTask();
+  call(() => {}); // shows the white picture FormCreate made
   setState("ready");
   warmUp(program);
 }
