@@ -26,12 +26,12 @@ std::ptrdiff_t LastMarked(std::span<const std::uint32_t> raw, std::ptrdiff_t end
             if (ScalarMarked(raw.data(), k, W, H, m)) return k;
         return -1;
     case mt19937::Lanes::kFour:
-        return LastMarkedLanes<Four>(raw.data(), end, W, H, m, GatherPairs<Four>, TestLanes<Four>);
+        return LastMarkedLanes<Four>(raw.data(), end, W, H, m, GatherFourPairs, TestLanes<Four>);
     case mt19937::Lanes::kEight:
 #ifdef PICTURE_EIGHT_LANES
         return LastMarkedEightLanes(raw.data(), end, W, H, m.words, m.stride);
 #else
-        return LastMarkedLanes<Four>(raw.data(), end, W, H, m, GatherPairs<Four>, TestLanes<Four>);
+        return LastMarkedLanes<Four>(raw.data(), end, W, H, m, GatherFourPairs, TestLanes<Four>);
 #endif
     }
     return -1;

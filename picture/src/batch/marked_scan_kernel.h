@@ -33,6 +33,12 @@ inline bool ScalarMarked(const std::uint32_t* raw, std::ptrdiff_t k, std::int32_
                     static_cast<std::uint32_t>(TRandom::Scale(TRandom::Temper(b[1]), H)));
 }
 
+template <class V> V Load(const std::uint32_t* p) noexcept {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
 template <class V> V TemperLanes(V y) noexcept {
     y ^= y >> 11;
     y ^= (y << 7) & 0x9D2C5680u;
@@ -68,12 +74,16 @@ std::ptrdiff_t LastMarkedLanes(const std::uint32_t* raw, std::ptrdiff_t end, std
     return -1;
 }
 
-template <class V> void GatherPairs(const std::uint32_t* b, V& x, V& y) noexcept {
-    constexpr int N = sizeof(V) / sizeof(std::uint32_t);
-    for (int j = 0; j < N; ++j) {
-        x[j] = b[j * kDrawsPerButterfly];
-        y[j] = b[j * kDrawsPerButterfly + 1];
-    }
+using Four = std::uint32_t __attribute__((vector_size(16)));
+using Eight = std::uint32_t __attribute__((vector_size(32)));
+
+// Four butterflies' anchor words from four loads: words 0, 1 of the first, 6, 7 of the second
+// (words 2, 3 of the group's second vector), and so on.
+inline void GatherFourPairs(const std::uint32_t* b, Four& x, Four& y) noexcept {
+    const Four low = __builtin_shufflevector(Load<Four>(b), Load<Four>(b + 4), 0, 1, 6, 7);
+    const Four high = __builtin_shufflevector(Load<Four>(b + 12), Load<Four>(b + 16), 0, 1, 6, 7);
+    x = __builtin_shufflevector(low, high, 0, 2, 4, 6);
+    y = __builtin_shufflevector(low, high, 1, 3, 5, 7);
 }
 
 template <class V> unsigned TestLanes(const MarkedWords& m, V col, V row) noexcept {
@@ -84,9 +94,6 @@ template <class V> unsigned TestLanes(const MarkedWords& m, V col, V row) noexce
         hits |= static_cast<unsigned>(m.words[i[j] >> 6] >> (i[j] & 63) & 1u) << j;
     return hits;
 }
-
-using Four = std::uint32_t __attribute__((vector_size(16)));
-using Eight = std::uint32_t __attribute__((vector_size(32)));
 
 } // namespace
 } // namespace picture::detail
