@@ -108,7 +108,8 @@ std::string BatchName(const ::testing::TestParamInfo<Batch>& info) {
 // butterflies still showing reach back past the first chunk of random numbers (a few hundred
 // thousand from the end is typical) and, for 200000, all the way to the first butterfly.
 // Then seeds written before the batch, and anchor ranges other than the command's: narrower
-// than the gaps inside the figure, a single anchor, and offsets of either sign.
+// than the gaps inside the figure, a single anchor (also where the range is empty or
+// negative: Random gives 0), and offsets of either sign.
 INSTANTIATE_TEST_SUITE_P(Counts, DrawAtOnceMatchesOneByOne,
                          ::testing::Values(Batch{0, 1}, Batch{1, 1}, Batch{2, 5}, Batch{7, 0},
                                            Batch{1000, 3}, Batch{2047, 11}, Batch{2048, 11},
@@ -116,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, DrawAtOnceMatchesOneByOne,
                                            Batch{.n = 3000, .seed = 12345, .reseeded = true},
                                            Batch{.n = 5000, .seed = 2, .w = 3, .h = 5, .d = 100},
                                            Batch{.n = 4000, .seed = 3, .w = 1, .h = 1, .d = 0},
+                                           Batch{.n = 4000, .seed = 6, .w = 0, .h = -5, .d = 9},
                                            Batch{.n = 3000, .seed = 4, .w = 40, .h = 30, .d = -50},
                                            Batch{.n = 2500, .seed = 5, .d = kOneOffset}),
                          BatchName);

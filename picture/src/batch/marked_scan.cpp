@@ -2,6 +2,7 @@
 
 #include "marked_scan_kernel.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace picture::detail {
@@ -16,7 +17,10 @@ std::ptrdiff_t LastMarkedEightLanes(const std::uint32_t* raw, std::ptrdiff_t end
 std::ptrdiff_t LastMarked(std::span<const std::uint32_t> raw, std::ptrdiff_t end, std::int32_t W,
                           std::int32_t H, const RowBits& marked, mt19937::Lanes lanes) noexcept {
     assert(end >= 0 && static_cast<std::size_t>(end) * kDrawsPerButterfly <= raw.size());
-    assert(0 < W && W <= marked.Width() && 0 < H && H <= marked.Height());
+    // Random(n) is 0 for every n <= 0, as it is for 1.
+    W = std::max(W, 1);
+    H = std::max(H, 1);
+    assert(W <= marked.Width() && H <= marked.Height());
     const MarkedWords m{marked.Row(0), static_cast<std::uint32_t>(marked.Words()) * 64};
     // The lanes scale in 16-bit halves and index the grid in 32 bits.
     if (W >= (1 << 16) || H >= (1 << 16)) lanes = mt19937::Lanes::kOne;
