@@ -1,5 +1,5 @@
-// The marked-anchor scan in 256-bit vectors with AVX2's gathers; built for AVX2 and called
-// only where the processor has it.
+// The marked-anchor scan in 256-bit vectors, the bits fetched with AVX2's gather; built for
+// AVX2 and called only where the processor has it.
 
 #include "marked_scan_kernel.h"
 

@@ -53,9 +53,10 @@ template <class V> V ScaleLanes(V u, std::uint32_t n) noexcept {
     return ((u >> 16) * n + (((u & 0xFFFFu) * n) >> 16)) >> 16;
 }
 
-// 1. Read the anchor words of the vector's butterflies (gather(raw, lane) gives lane's pair).
+// 1. Read the anchor words of the vector's butterflies: gather(their first word, x, y).
 // 2. Temper and scale them to cells, all lanes at once.
-// 3. Test each lane's bit; the first vector from the end with one set gives the answer.
+// 3. Test each lane's bit (test gives lane j's in bit j); the first vector from the end with
+//    one set gives the answer, its last lane set.
 template <class V, class Gather, class Test>
 std::ptrdiff_t LastMarkedLanes(const std::uint32_t* raw, std::ptrdiff_t end, std::int32_t W,
                                std::int32_t H, const MarkedWords& m, Gather gather,
@@ -86,6 +87,7 @@ inline void GatherFourPairs(const std::uint32_t* b, Four& x, Four& y) noexcept {
     y = __builtin_shufflevector(low, high, 1, 3, 5, 7);
 }
 
+// Lane j's cell marked, in bit j: one lane at a time, as 128-bit vectors have no gather.
 template <class V> unsigned TestLanes(const MarkedWords& m, V col, V row) noexcept {
     constexpr int N = sizeof(V) / sizeof(std::uint32_t);
     const V i = row * m.stride + col;
