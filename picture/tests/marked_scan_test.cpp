@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace picture {
@@ -74,6 +76,26 @@ TEST(LastMarked, EveryWidthFindsTheLastMarkedAnchorFromEveryEnd) {
                 EXPECT_EQ(LastMarked(raw, end, g.width, g.height, marked, lanes),
                           Expected(raw, end, g.width, g.height, marked));
             }
+    }
+}
+
+// Random(n) gives 0 for every n <= 0: every anchor falls on the one cell of a 1 x 1 grid.
+TEST(LastMarked, AnEmptyOrNegativeRangeIsOneCell) {
+    std::mt19937 words(7);
+    std::vector<std::uint32_t> raw(6 * 1024);
+    for (auto& w : raw)
+        w = words();
+    for (const bool set : {true, false}) {
+        RowBits marked(1, 1, false);
+        if (set) marked.SetRange(0, 0, 1);
+        for (const auto& [W, H] : {std::pair{0, -5}, std::pair{-3, 0}, std::pair{INT32_MIN, -1}})
+            for (const Lanes lanes : kAllLanes)
+                for (const std::ptrdiff_t end : {1, 8, 9, 1024}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << W << " x " << H << ", lanes " << static_cast<int>(lanes)
+                                 << ", end " << end << (set ? ", marked" : ""));
+                    EXPECT_EQ(LastMarked(raw, end, W, H, marked, lanes), set ? end - 1 : -1);
+                }
     }
 }
 
