@@ -6,13 +6,16 @@
 // Usage: node bench.mjs BUILD_WEB_DIR NATIVE_RESULTS_JSON [OUT_JSON]   (BUILD_WEB_DIR: build-web)
 // With BENCH_EARLIER_SITE naming another build's site (an earlier version, say), its pages
 // are measured too, in turns with this one's. BENCH_PAGES sets how many fresh pages (7): more
-// where the machine is noisy.
+// where the machine is noisy. BROWSER_ENGINE=firefox or webkit measures in that engine what
+// its driver can: the clicks by the clock everywhere; the WebAssembly figures where the driver
+// can serve a page from memory, processor time where it gives Chromium's trace, long tasks
+// where it runs a script before the page's own and the engine reports them.
 
 import { readFileSync, writeFileSync } from "node:fs";
 import { loadavg } from "node:os";
 import { join } from "node:path";
 
-import { kWaitMs, launchBrowser } from "./browser.mjs";
+import { engine, kWaitMs, lacks, launchBrowser } from "./browser.mjs";
 import { serveSite } from "./server.mjs";
 
 const [buildDir, nativeJson, outJson] = process.argv.slice(2);
@@ -88,8 +91,10 @@ function timeClick() {
 }
 
 // Watches the main thread's long tasks from navigation on (the Long Tasks API: more than
-// 50 ms by the clock).
+// 50 ms by the clock); null where the engine has no such API.
 function watchLongTasks() {
+  window.longTasks = null;
+  if (!PerformanceObserver.supportedEntryTypes?.includes("longtask")) return;
   window.longTasks = [];
   new PerformanceObserver((list) => window.longTasks.push(...list.getEntries()
     .map((e) => ({ start: e.startTime, end: e.startTime + e.duration }))))
@@ -121,6 +126,11 @@ function clicksComputed(trace) {
 // appears, the later ones, by the clock and computed, and the longest task from navigation on
 // that is not a click's. The sites' pages take turns, so a change of the machine's load falls
 // on all of them.
+// What this engine's driver can give besides the clock.
+const traced = !lacks("cdp");
+const watchesTasks = !lacks("clock"); // a script of the bench's before the page's own
+const servesFromMemory = !lacks("routes");
+
 async function pageClicks(browser, sites) {
   const servers = await Promise.all(sites.map((site) => serveSite(site.dir)));
   const results = sites.map(() => ({ first: [], later: [], ratios: [], computedRatios: [],
@@ -130,9 +140,9 @@ async function pageClicks(browser, sites) {
       for (const [k, server] of servers.entries()) {
         const result = results[k];
         const context = await browser.newContext();
-        await context.addInitScript(watchLongTasks);
+        if (watchesTasks) await context.addInitScript(watchLongTasks);
         const page = await context.newPage();
-        await browser.startTracing(page, { categories: ["devtools.timeline"] });
+        if (traced) await browser.startTracing(page, { categories: ["devtools.timeline"] });
         await page.goto(server.url);
         const state = await pollPage(page, () => {
           const now = document.documentElement.dataset.state;
@@ -140,7 +150,10 @@ async function pageClicks(browser, sites) {
         }, kWaitMs);
         if (state !== "ready") throw new Error(`${sites[k].dir} is not ready: ${state}`);
         await page.evaluate(() => document.getElementById("Edit1").focus());
-        await page.keyboard.type("2147483647", { delay: kKeyDelayMs });
+        for (const key of "2147483647") {
+          await page.keyboard.type(key);
+          await new Promise((resolve) => setTimeout(resolve, kKeyDelayMs));
+        }
         const clicks = [await page.evaluate(timeClick)];
         for (let c = 0; c < kLaterClicks; ++c) clicks.push(await page.evaluate(timeClick));
         // The page's own warm-up marks its end; one that does not is over by now.
@@ -148,8 +161,8 @@ async function pageClicks(browser, sites) {
           const entry = performance.getEntriesByName("warm-up")[0];
           return entry ? entry.startTime + entry.duration : null;
         }, kWarmUpEndsWithinMs);
-        const longTasks = await page.evaluate(() => window.longTasks);
-        const computed = clicksComputed(JSON.parse(await browser.stopTracing()));
+        const longTasks = watchesTasks ? await page.evaluate(() => window.longTasks) : null;
+        const computed = traced ? clicksComputed(JSON.parse(await browser.stopTracing())) : [];
         await context.close();
 
         const later = clicks.slice(1).map((c) => c.took);
@@ -158,8 +171,10 @@ async function pageClicks(browser, sites) {
         result.ratios.push(clicks[0].took / median(later));
         if (computed.length === clicks.length && !computed.some(Number.isNaN))
           result.computedRatios.push(computed[0] / median(computed.slice(1)));
-        const ownTasks = longTasks.filter((t) => !clicks.some((c) => t.start < c.end && c.start < t.end));
-        result.longest.push(Math.max(0, ...ownTasks.map((t) => t.end - t.start)));
+        if (longTasks) {
+          const ownTasks = longTasks.filter((t) => !clicks.some((c) => t.start < c.end && c.start < t.end));
+          result.longest.push(Math.max(0, ...ownTasks.map((t) => t.end - t.start)));
+        }
         result.warmUp.push({ endedBeforeClick: warmUp === null ? null : warmUp <= clicks[0].start });
       }
     }
@@ -173,6 +188,17 @@ const browser = await launchBrowser();
 let wasm;
 let clicks;
 try {
+  if (servesFromMemory) wasm = await wasmFigures(browser);
+  else console.log(`No WebAssembly figures: ${lacks("routes")}`);
+  const sites = [{ name: "this build", dir: join(buildDir, "site") }];
+  if (earlierSite) sites.push({ name: "earlier", dir: earlierSite });
+  clicks = (await pageClicks(browser, sites)).map((result, k) => ({ ...result, site: sites[k] }));
+} finally {
+  await browser.close();
+}
+
+// The drawing core's benchmark module in a page of its own.
+async function wasmFigures(browser) {
   const page = await browser.newPage();
   // Served from memory under a made-up origin: no server, no network.
   const files = {
@@ -186,28 +212,26 @@ try {
     return route.fulfill({ contentType: file[0], body: file[1] });
   });
   await page.goto("http://bench.localhost/");
-  wasm = await page.evaluate(measure, kSeeds);
+  const figures = await page.evaluate(measure, kSeeds);
   await page.close();
-  const sites = [{ name: "this build", dir: join(buildDir, "site") }];
-  if (earlierSite) sites.push({ name: "earlier", dir: earlierSite });
-  clicks = (await pageClicks(browser, sites)).map((result, k) => ({ ...result, site: sites[k] }));
-} finally {
-  await browser.close();
+  return figures;
 }
 
 const native = nativeFigures();
-const rows = [
-  ["one butterfly (µs)", native.butterflyUs, wasm.butterflyUs],
-  ["DrawAtOnce(2147483647) median (ms)", native.atOnceMedianMs, wasm.atOnceMedianMs],
-  ["DrawAtOnce(2147483647) slowest seed (ms)", native.atOnceMaxMs, wasm.atOnceMaxMs],
-];
-const fmt = (x) => (x === undefined ? "-" : x.toFixed(3));
-console.log("\nWebAssembly in Chromium against native, same run:");
-console.log(`${"benchmark".padEnd(42)}${"native".padStart(10)}${"wasm".padStart(10)}${"wasm/native".padStart(13)}`);
-for (const [name, n, w] of rows)
-  console.log(`${name.padEnd(42)}${fmt(n).padStart(10)}${fmt(w).padStart(10)}` +
-    `${(n ? (w / n).toFixed(2) + "x" : "-").padStart(13)}`);
-console.log("Goals: wasm within 1.5x of native; DrawAtOnce(2147483647) median at most 50 ms.");
+if (wasm) {
+  const rows = [
+    ["one butterfly (µs)", native.butterflyUs, wasm.butterflyUs],
+    ["DrawAtOnce(2147483647) median (ms)", native.atOnceMedianMs, wasm.atOnceMedianMs],
+    ["DrawAtOnce(2147483647) slowest seed (ms)", native.atOnceMaxMs, wasm.atOnceMaxMs],
+  ];
+  const fmt = (x) => (x === undefined ? "-" : x.toFixed(3));
+  console.log(`\nWebAssembly in ${engine} against native, same run:`);
+  console.log(`${"benchmark".padEnd(42)}${"native".padStart(10)}${"wasm".padStart(10)}${"wasm/native".padStart(13)}`);
+  for (const [name, n, w] of rows)
+    console.log(`${name.padEnd(42)}${fmt(n).padStart(10)}${fmt(w).padStart(10)}` +
+      `${(n ? (w / n).toFixed(2) + "x" : "-").padStart(13)}`);
+  console.log("Goals: wasm within 1.5x of native; DrawAtOnce(2147483647) median at most 50 ms.");
+}
 
 const fmt1 = (x) => x.toFixed(1);
 const pages = clicks.map(({ site, first, later, ratios, computedRatios, longest, warmUp }) => ({
@@ -216,13 +240,13 @@ const pages = clicks.map(({ site, first, later, ratios, computedRatios, longest,
   laterClickMedianMs: median(later), laterClickMaxMs: Math.max(...later),
   firstToLaterMedian: median(ratios),
   firstToLaterComputedMedian: computedRatios.length ? median(computedRatios) : null,
-  longestTaskMedianMs: median(longest),
-  longestTaskMaxMs: Math.max(...longest),
+  longestTaskMedianMs: longest.length ? median(longest) : null,
+  longestTaskMaxMs: longest.length ? Math.max(...longest) : null,
   warmUpEndedBeforeFirstClick: warmUp.every((w) => w.endedBeforeClick === null) ? null :
     warmUp.filter((w) => w.endedBeforeClick).length,
 }));
 const load = loadavg().map((x) => x.toFixed(1)).join(", ");
-console.log(`\nThe page: "motýľov" with 2147483647 typed right after the page appears, ${kPages} ` +
+console.log(`\nThe page in ${engine}: "motýľov" with 2147483647 typed right after the page appears, ${kPages} ` +
   `fresh pages, ${kLaterClicks} later clicks each; ms the page is held up (load average ${load}):`);
 console.log(`${"".padEnd(12)}${"first click".padStart(16)}${"later clicks".padStart(16)}` +
   `${"first/later".padStart(16)}${"longest other task".padStart(21)}${"warmed".padStart(9)}`);
@@ -234,15 +258,16 @@ for (const [k, p] of pages.entries()) {
     `${`${fmt1(p.laterClickMedianMs)} ${fmt1(p.laterClickMaxMs).padStart(6)}`.padStart(16)}` +
     `${`${p.firstToLaterMedian.toFixed(2)}x ${p.firstToLaterComputedMedian === null ? "-" :
       `${p.firstToLaterComputedMedian.toFixed(2)}x`}`.padStart(16)}` +
-    `${`${fmt1(p.longestTaskMedianMs)} ${fmt1(p.longestTaskMaxMs).padStart(6)}`.padStart(21)}` +
+    `${(p.longestTaskMedianMs === null ? "-" :
+      `${fmt1(p.longestTaskMedianMs)} ${fmt1(p.longestTaskMaxMs).padStart(6)}`).padStart(21)}` +
     `${(p.warmUpEndedBeforeFirstClick === null ? "-" :
       `${p.warmUpEndedBeforeFirstClick}/${kPages}`).padStart(9)}`);
 }
 console.log("First/later: medians over the pages of the first click against the median of the " +
   "later ones, by the clock and in the main thread's processor time (cpu, from the browser's " +
   "trace). Longest other task: the longest task by the clock from navigation on, the clicks left " +
-  "out (0: none over 50 ms). Warmed: pages whose warm-up had ended before the first click (-: the " +
+  "out (0: none over 50 ms; -: not told in this engine). Warmed: pages whose warm-up had ended before the first click (-: the " +
   "page does not say when its warm-up ends).");
 console.log("Goals: the first click at most 1.2x a later one; no other task over 50 ms.");
-if (outJson) writeFileSync(outJson, JSON.stringify({ native, wasm, page: pages[0], earlier: pages[1] },
+if (outJson) writeFileSync(outJson, JSON.stringify({ engine, native, wasm, page: pages[0], earlier: pages[1] },
   null, 2) + "\n");
