@@ -226,7 +226,7 @@ async function start() {
   await nextTask();
   call(() => {}); // shows the white picture FormCreate made
   setState("ready");
-  warmUp(program);
+  warmUp(program, showPicture);
 }
 
 watchForUpdates();

@@ -12,8 +12,9 @@
 // clicks a warm-up program of its own once, for its stamp. Without a worker, the page's own
 // batches get the code optimised, each only as large as fits the slice's time left: it
 // doubles the count while a batch of twice the count is expected to fit a slice and repeats
-// it meanwhile, up to the largest count a user can ask for. performance.measure("warm-up")
-// marks the end.
+// it meanwhile, up to the largest count a user can ask for. Last, the page puts the picture on
+// its canvas again: Firefox takes 2.5 to 3.6 ms over the canvas's first update after the window
+// appears, against 0.1 ms later. performance.measure("warm-up") marks the end.
 
 // The smallest page a system gives memory in.
 const kPageBytes = 4096;
@@ -137,7 +138,8 @@ function whenFree(run) {
   else setTimeout(slice, 0);
 }
 
-export function warmUp(program) {
+// showPicture puts the picture the program holds on the window's canvas.
+export function warmUp(program, showPicture) {
   const begun = performance.now();
   const largest = program._LargestCount();
   let page = 0; // the next page of memory to write
@@ -204,7 +206,10 @@ export function warmUp(program) {
     const until = performance.now() + Math.min(kSliceMs, deadline.timeRemaining());
     if (worked) batched ||= runBatches(until);
     const written = writeMemory(until);
-    if (written && batched) performance.measure("warm-up", { start: begun });
+    if (written && batched) {
+      showPicture();
+      performance.measure("warm-up", { start: begun });
+    }
     else if (written && !worked) workerDone.then(() => whenFree(step));
     else whenFree(step);
   };

@@ -184,7 +184,7 @@ async function pageClicks(browser, sites) {
   return results;
 }
 
-const browser = await launchBrowser();
+const browser = await launchBrowser({ preciseClock: true });
 let wasm;
 let clicks;
 try {

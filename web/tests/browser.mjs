@@ -56,9 +56,12 @@ function firstExisting(...paths) {
   return paths.find((p) => existsSync(p));
 }
 
-export async function launchBrowser() {
+// With preciseClock, Firefox gives pages its clock unrounded (it rounds to whole milliseconds
+// by default), for the benchmark's timings; the other engines' clocks are fine enough.
+export async function launchBrowser({ preciseClock = false } = {}) {
   if (engine === "firefox") {
     return firefox.launch({
+      firefoxUserPrefs: preciseClock ? { "privacy.reduceTimerPrecision": false } : {},
       // Firefox's own WebDriver BiDi, not the patched build Playwright would download.
       channel: "moz-firefox",
       executablePath: process.env.FIREFOX ??
