@@ -141,71 +141,68 @@ async function installed(page) {
   }, null, { timeout: kWaitMs, polling: 100 });
 }
 
+// Runs `body` with a host of its own serving the site, which the body may make misbehave,
+// and a fresh browser context; both end after it.
+async function withHostileHost(body) {
+  const host = await hostileHost();
+  const context = await site.browser.newContext();
+  context.setDefaultTimeout(kWaitMs);
+  try {
+    host.publish(siteDir);
+    await body(host, context);
+  } finally {
+    await context.close();
+    await host.stop();
+  }
+}
+
 describe("a host that misbehaves", () => {
   for (const file of ["butterflies.js", "style.css"]) {
     test(`sending ${file} as the wrong type on a first visit: mended as soon as the host is`,
-      async () => {
-        const host = await hostileHost();
-        const context = await site.browser.newContext();
-        context.setDefaultTimeout(kWaitMs);
-        try {
-          host.publish(siteDir);
-          host.types.set(`/${file}`, "text/plain");
-          const page = await context.newPage();
-          await page.goto(host.url);
-          assert.equal(await waitForState(page, ["ready", "error"]), "error");
-          await installed(page);
+      () => withHostileHost(async (host, context) => {
+        host.types.set(`/${file}`, "text/plain");
+        const page = await context.newPage();
+        await page.goto(host.url);
+        assert.equal(await waitForState(page, ["ready", "error"]), "error");
+        await installed(page);
 
-          host.types.clear();
-          await page.getByRole("button", { name: "Skúsiť znova" }).click();
-          await page.waitForURL(host.url);
-          assert.equal(await waitForState(page, ["ready", "error"]), "ready");
-          await installed(page);
-          await page.reload();
-          assert.equal(await waitForState(page, ["ready", "error"]), "ready");
-        } finally {
-          await context.close();
-          await host.stop();
-        }
-      });
+        host.types.clear();
+        await page.getByRole("button", { name: "Skúsiť znova" }).click();
+        await page.waitForURL(host.url);
+        assert.equal(await waitForState(page, ["ready", "error"]), "ready");
+        await installed(page);
+        await page.reload();
+        assert.equal(await waitForState(page, ["ready", "error"]), "ready");
+      }));
   }
 
   test("not answering, keeps no returning visitor waiting: the page shows what it has",
-    async () => {
-      const host = await hostileHost();
-      const context = await site.browser.newContext();
-      context.setDefaultTimeout(kWaitMs);
-      try {
-        host.publish(siteDir);
-        const first = await context.newPage();
-        await first.goto(host.url);
-        assert.equal(await waitForState(first, ["ready", "error"]), "ready");
-        await first.waitForFunction(async () =>
-          (await navigator.serviceWorker.getRegistration())?.active?.state === "activated",
-        null, { timeout: kWaitMs, polling: 100 });
-        await first.close();
+    () => withHostileHost(async (host, context) => {
+      const first = await context.newPage();
+      await first.goto(host.url);
+      assert.equal(await waitForState(first, ["ready", "error"]), "ready");
+      await first.waitForFunction(async () =>
+        (await navigator.serviceWorker.getRegistration())?.active?.state === "activated",
+      null, { timeout: kWaitMs, polling: 100 });
+      await first.close();
 
-        // How long a return takes to show the page: with the host answering, then with the
-        // host answering nothing a visit asks first (the version it has, the worker's script).
-        const returnMs = async () => {
-          const page = await context.newPage();
-          const started = Date.now();
-          await page.goto(host.url, { waitUntil: "commit" });
-          assert.equal(await waitForState(page, ["ready", "error"]), "ready");
-          const took = Date.now() - started;
-          await page.close();
-          return took;
-        };
-        const answered = await returnMs();
-        for (const path of ["/", "/version.json", "/sw.js"]) host.silent.add(path);
-        const unanswered = await returnMs();
-        // A moment longer at most; waiting for the host took 5 s.
-        assert.ok(unanswered < answered + 2500, `${unanswered} ms, ${answered} ms answered`);
-      } finally {
-        await context.close();
-        await host.stop();
-      }
-    });
+      // How long a return takes to show the page: with the host answering, then with the
+      // host answering nothing a visit asks first (the version it has, the worker's script).
+      const returnMs = async () => {
+        const page = await context.newPage();
+        const started = Date.now();
+        await page.goto(host.url, { waitUntil: "commit" });
+        assert.equal(await waitForState(page, ["ready", "error"]), "ready");
+        const took = Date.now() - started;
+        await page.close();
+        return took;
+      };
+      const answered = await returnMs();
+      for (const path of ["/", "/version.json", "/sw.js"]) host.silent.add(path);
+      const unanswered = await returnMs();
+      // A moment longer at most; waiting for the host took 5 s.
+      assert.ok(unanswered < answered + 2500, `${unanswered} ms, ${answered} ms answered`);
+    }));
 });
 
 describe("a click while the program loads", () => {
