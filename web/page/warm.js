@@ -209,8 +209,7 @@ export function warmUp(program, showPicture) {
     if (written && batched) {
       showPicture();
       performance.measure("warm-up", { start: begun });
-    }
-    else if (written && !worked) workerDone.then(() => whenFree(step));
+    } else if (written && !worked) workerDone.then(() => whenFree(step));
     else whenFree(step);
   };
   // The worker starts once the window is shown, so that it takes no processor from the
