@@ -47,7 +47,9 @@ public:
     static std::uint32_t GetTickCount() noexcept;
 
     // The standard tempering of one state word.
-    static constexpr std::uint32_t Temper(std::uint32_t y) noexcept {
+    static constexpr std::uint32_t Temper(std::uint32_t y) noexcept { return TemperEach(y); }
+    // The same of each word of a vector of them, for the batch's vector paths.
+    template <class Words> static constexpr Words TemperEach(Words y) noexcept {
         y ^= y >> 11;
         y ^= (y << 7) & 0x9D2C5680u;
         y ^= (y << 15) & 0xEFC60000u;

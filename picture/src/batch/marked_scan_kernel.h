@@ -3,11 +3,11 @@
 // compiles it for its own instruction set. Internal linkage only, as for the rewind's kernel.
 
 #include "picture/random.h"
+#include "random/word_vectors.h"
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace picture::detail {
 namespace {
@@ -33,20 +33,6 @@ inline bool ScalarMarked(const std::uint32_t* raw, std::ptrdiff_t k, std::int32_
                     static_cast<std::uint32_t>(TRandom::Scale(TRandom::Temper(b[1]), H)));
 }
 
-template <class V> V Load(const std::uint32_t* p) noexcept {
-    V v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <class V> V TemperLanes(V y) noexcept {
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9D2C5680u;
-    y ^= (y << 15) & 0xEFC60000u;
-    y ^= y >> 18;
-    return y;
-}
-
 // floor(u * n / 2^32) in 32-bit lanes, for n < 2^16: with u = hi * 2^16 + lo it is
 // floor((hi * n + floor(lo * n / 2^16)) / 2^16), and no product or sum leaves 32 bits.
 template <class V> V ScaleLanes(V u, std::uint32_t n) noexcept {
@@ -66,17 +52,14 @@ std::ptrdiff_t LastMarkedLanes(const std::uint32_t* raw, std::ptrdiff_t end, std
     for (; k >= N; k -= N) {
         V x, y;
         gather(raw + (k - N) * kDrawsPerButterfly, x, y);
-        const V col = ScaleLanes(TemperLanes(x), static_cast<std::uint32_t>(W));
-        const V row = ScaleLanes(TemperLanes(y), static_cast<std::uint32_t>(H));
+        const V col = ScaleLanes(TRandom::TemperEach(x), static_cast<std::uint32_t>(W));
+        const V row = ScaleLanes(TRandom::TemperEach(y), static_cast<std::uint32_t>(H));
         if (const unsigned hits = test(m, col, row)) return k - N + (31 - std::countl_zero(hits));
     }
     while (k-- > 0)
         if (ScalarMarked(raw, k, W, H, m)) return k;
     return -1;
 }
-
-using Four = std::uint32_t __attribute__((vector_size(16)));
-using Eight = std::uint32_t __attribute__((vector_size(32)));
 
 // Four butterflies' anchor words from four loads: words 0, 1 of the first, 6, 7 of the second
 // (words 2, 3 of the group's second vector), and so on.

@@ -4,9 +4,9 @@
 // wider instruction set never stands in for another file's.
 
 #include "mt19937.h"
+#include "word_vectors.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace picture::mt19937 {
 namespace {
@@ -24,20 +24,6 @@ template <class V> V UnG(V t) noexcept {
 
 template <class V> V Earlier(V s396, V s397, V s623, V s624) noexcept {
     return (UnG(s624 ^ s397) & kUpper) | (UnG(s623 ^ s396) & kLower);
-}
-
-// Vectors of four and eight words (the size must not depend on a template parameter).
-using Four = std::uint32_t __attribute__((vector_size(16)));
-using Eight = std::uint32_t __attribute__((vector_size(32)));
-
-template <class V> V Load(const std::uint32_t* p) noexcept {
-    V v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <class V> void Store(std::uint32_t* p, V v) noexcept {
-    std::memcpy(p, &v, sizeof v);
 }
 
 // 1. Words 228..623 of the earlier block read the later block only: all at once.
