@@ -55,7 +55,9 @@ PrintServiceQuestion::PrintServiceQuestion(std::chrono::milliseconds wait,
             QMetaObject::invokeMethod(
                 receiver, [receiver, answer] { receiver->Answer(answer); }, Qt::QueuedConnection);
     }).detach();
-    QTimer::singleShot(wait, this, [this] { Answer(PrintServiceAnswer::Silent); });
+    // A precise timer: a coarse one may end a wait of seconds up to 5 % early.
+    QTimer::singleShot(wait, Qt::PreciseTimer, this,
+                       [this] { Answer(PrintServiceAnswer::Silent); });
 }
 
 PrintServiceQuestion::~PrintServiceQuestion() {
